@@ -48,6 +48,16 @@ Answer ScriptedMessages::confirm(const std::string& text, const std::string& tit
     return next(false);
 }
 
+Answer ScriptedMessages::ask_save(const std::string& text, const std::string& title) {
+    records_.push_back({"question", title, text});
+    Answer a = default_yes_ ? Answer::Yes : Answer::No;
+    if (!script_.empty()) {
+        a = script_.front();
+        script_.pop_front();
+    }
+    return a == Answer::Ok ? Answer::Yes : a;
+}
+
 void ScriptedMessages::error(const std::string& text) { records_.push_back({"error", "Error", text}); }
 
 std::vector<std::string> ScriptedMessages::texts() const {
@@ -76,6 +86,11 @@ Answer StreamMessages::question(const std::string& text, const std::string& titl
 Answer StreamMessages::confirm(const std::string& text, const std::string& title) {
     print(title, text);
     return yes_ ? Answer::Ok : Answer::Cancel;
+}
+
+Answer StreamMessages::ask_save(const std::string& text, const std::string& title) {
+    print(title, text);
+    return yes_ ? Answer::Yes : Answer::No;
 }
 
 void StreamMessages::error(const std::string& text) { print("Error", text); }

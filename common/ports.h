@@ -25,6 +25,9 @@ public:
     virtual Answer question(const std::string& text, const std::string& title = "Warning") = 0;
     // OK/Cancel confirmation; returns Ok or Cancel.
     virtual Answer confirm(const std::string& text, const std::string& title = "Warning") = 0;
+    // The save question before unsaved changes would be discarded: Yes, No or
+    // Cancel (Escape and closing the box answer Cancel).
+    virtual Answer ask_save(const std::string& text, const std::string& title = "Warning") = 0;
     // The platform's error box for an exception that stopped a command.
     virtual void error(const std::string& text) = 0;
 };
@@ -85,6 +88,8 @@ public:
     void warning(const std::string& title, const std::string& text) override;
     Answer question(const std::string& text, const std::string& title = "Warning") override;
     Answer confirm(const std::string& text, const std::string& title = "Warning") override;
+    // Recorded as a "question"; a scripted Cancel stays Cancel.
+    Answer ask_save(const std::string& text, const std::string& title = "Warning") override;
     void error(const std::string& text) override;
 
     void answer_next(Answer a) { script_.push_back(a); }
@@ -109,6 +114,7 @@ public:
     void warning(const std::string& title, const std::string& text) override;
     Answer question(const std::string& text, const std::string& title = "Warning") override;
     Answer confirm(const std::string& text, const std::string& title = "Warning") override;
+    Answer ask_save(const std::string& text, const std::string& title = "Warning") override;
     void error(const std::string& text) override;
     int count() const { return count_; }
 

@@ -28,6 +28,17 @@ Answer QtMessages::confirm(const std::string& text, const std::string& title) {
     return b == QMessageBox::Ok ? Answer::Ok : Answer::Cancel;
 }
 
+Answer QtMessages::ask_save(const std::string& text, const std::string& title) {
+    QMessageBox box(QMessageBox::Question, qs(title), qs(text), QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                    parent_);
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::Cancel);  // Escape and the title bar's close answer Cancel
+    const int b = box.exec();
+    if (b == QMessageBox::Yes) return Answer::Yes;
+    if (b == QMessageBox::No) return Answer::No;
+    return Answer::Cancel;
+}
+
 void QtMessages::error(const std::string& text) { QMessageBox::critical(parent_, title_, qs(text)); }
 
 QStringList qt_name_filters(const std::string& filter) {

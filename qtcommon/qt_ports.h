@@ -20,6 +20,7 @@ public:
     void notice(const std::string& text) override;
     void warning(const std::string& title, const std::string& text) override;
     Answer question(const std::string& text, const std::string& title = "Warning") override;
+    Answer ask_save(const std::string& text, const std::string& title = "Warning") override;
     Answer confirm(const std::string& text, const std::string& title = "Warning") override;
     void error(const std::string& text) override;
 

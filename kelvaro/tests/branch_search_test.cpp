@@ -218,7 +218,7 @@ TEST(BranchSearch, ChoosesWhatTheFullEnumerationChooses) {
 }
 
 TEST(BranchSearch, ShippedExampleMatchesTheFullEnumeration) {
-    const std::filesystem::path data = VELMORA_SOURCE_DATA_DIR "/kelvaro";
+    const std::filesystem::path data = KELVARO_DATA_DIR;
     Document doc;
     doc.catalogue = load_catalogue(data / "pipes_branch.csv");
     doc.diammin = 0;
