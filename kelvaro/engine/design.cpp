@@ -319,6 +319,60 @@ void check_row_order(const Document& doc) {
     }
 }
 
+// The networks must follow the boxes, as numerarredes numbers them: every
+// pipe belongs to a network, each network starts at one node, that node is
+// the source or a box, and no network runs on through a box. Otherwise the
+// pipes table (whose grade line restarts at every box) and the nodes table
+// (which follows each network) would disagree.
+void check_networks_follow_boxes(const Document& doc) {
+    const Grid& g = doc.ZCSG4;
+    const int rows = g.row_count();
+    const std::unordered_set<std::string> boxes(doc.bpbnudos.begin(), doc.bpbnudos.end());
+    const std::string& source = doc.bpbnudos.empty() ? g(col::kFrom, kFirstPipeRow) : doc.bpbnudos.front();
+    auto box_name = [&](const std::string& node) {
+        return node == source ? "the source (node " + node + ")" : "the break pressure box at node " + node;
+    };
+    const std::string advice = " Correct the \"Network #\" column, or delete the box and install it again.";
+    TextList networks;
+    std::unordered_map<std::string, std::unordered_set<std::string>> ends;  // network -> its "To" nodes
+    for (int r = kFirstPipeRow; r < rows; ++r) {
+        const std::string& net = g(col::kNetwork, r);
+        if (net.empty())
+            throw CommandError("Pipe " + g(col::kPipe, r) + " (" + g(col::kFrom, r) + "-" + g(col::kTo, r) +
+                               ") has no network number." + advice);
+        if (!ends.count(net)) networks.push_back(net);
+        ends[net].insert(g(col::kTo, r));
+    }
+    for (const std::string& net : networks) {
+        TextList roots;
+        for (int r = kFirstPipeRow; r < rows; ++r) {
+            const std::string& from = g(col::kFrom, r);
+            if (g(col::kNetwork, r) == net && !ends[net].count(from) &&
+                std::find(roots.begin(), roots.end(), from) == roots.end())
+                roots.push_back(from);
+        }
+        if (roots.size() != 1) {
+            std::string list;
+            for (const auto& n : roots) list += (list.empty() ? "" : ", ") + n;
+            throw CommandError("Network " + net + (roots.empty() ? " has no first node (its pipes close a loop)."
+                                                                 : " starts at more than one node: " + list + ".") +
+                               advice);
+        }
+        if (!boxes.count(roots.front()))
+            throw CommandError("Network " + net + " starts at node " + roots.front() +
+                               ", which is neither the source nor a break pressure box." + advice);
+    }
+    // A pipe of a network that leaves a box the same network reaches.
+    for (int r = kFirstPipeRow; r < rows; ++r) {
+        const std::string& from = g(col::kFrom, r);
+        const std::string& net = g(col::kNetwork, r);
+        if (boxes.count(from) && ends[net].count(from))
+            throw CommandError("Network " + net + " runs through " + box_name(from) +
+                               ": the pipes leaving a box start networks of their own, so the network numbers do "
+                               "not follow the boxes." + advice);
+    }
+}
+
 void assemble_results(Document& doc) {
     Grid& res = doc.ZCSG5;
     Grid& nod = doc.ZCSG6;
@@ -374,12 +428,22 @@ CalcResult to_calculate(Document& doc, Messages& messages, Progress& progress) {
     progress.set_position(0);
     try {
         Grid& input = doc.ZCSG4;
-        for (int r = kFirstPipeRow; r < input.row_count(); ++r) {
-            if (input(col::kFrom, r).empty()) {
-                input.set_row_count(r);
-                break;
-            }
+        // Trailing rows without a "From" node are dropped (the table keeps
+        // one pipe row); an empty row between pipes is incomplete data.
+        int rows = std::max(input.row_count(), kFirstPipeRow + 1);
+        while (rows > kFirstPipeRow + 1 && input(col::kFrom, rows - 1).empty()) --rows;
+        input.set_row_count(rows);
+        TextList empty_rows;
+        for (int r = kFirstPipeRow; r < rows; ++r)
+            if (input(col::kFrom, r).empty()) empty_rows.push_back(std::to_string(r - 1));
+        if (!empty_rows.empty()) {
+            std::string list;
+            for (const auto& row : empty_rows) list += (list.empty() ? "" : ",") + row;
+            messages.warning("Warning", "Pipes with incomplete Data: " + list);
+            return CalcResult::Refused;
         }
+        // The source is the first pipe's "From" node; an empty table enters
+        // none, so the first point drawn afterwards becomes the source.
         if (doc.bpbx.empty()) {
             doc.bpbx = {"0"};
             doc.bpby = {"0"};
@@ -388,6 +452,7 @@ CalcResult to_calculate(Document& doc, Messages& messages, Progress& progress) {
         }
         if (!DatosOK(doc, messages)) return CalcResult::Refused;
         check_row_order(doc);
+        check_networks_follow_boxes(doc);
 
         Grid& res = doc.ZCSG5;
         Grid& nod = doc.ZCSG6;
@@ -432,6 +497,7 @@ CalcResult to_calculate(Document& doc, Messages& messages, Progress& progress) {
         fill_and_merge_first_column(nod);
         doc.profiles_enabled = true;
         doc.print_enabled = true;
+        doc.calculated_inputs = calculation_inputs(doc);
 
         if (doc.unidaddiametro == "mm") {
             const Grid& cat = doc.catalogue;
@@ -441,11 +507,13 @@ CalcResult to_calculate(Document& doc, Messages& messages, Progress& progress) {
         }
         return CalcResult::Done;
     } catch (const CommandError& e) {
+        doc.calculated_inputs.clear();
         progress.set_position(0);
         progress.set_status("");
         messages.error(e.what());
         return CalcResult::Stopped;
     } catch (const ConversionError& e) {
+        doc.calculated_inputs.clear();
         progress.set_position(0);
         progress.set_status("");
         messages.error(e.what());

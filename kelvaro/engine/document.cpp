@@ -1,5 +1,7 @@
 #include "kelvaro/engine/document.h"
 
+#include "common/numtext.h"
+
 namespace velmora::kelvaro {
 
 void set_zcsg2_headers(Grid& g) {
@@ -87,5 +89,64 @@ Document::Document()
 }
 
 void permitir(Document& doc, bool variable) { doc.plan_tools_enabled = variable; }
+
+namespace {
+
+void append(std::string& out, const std::string& item) {
+    out += item;
+    out += '\x1f';
+}
+
+void append(std::string& out, const TextList& items) {
+    for (const auto& item : items) append(out, item);
+    out += '\x1e';
+}
+
+bool row_blank(const Grid& g, int r) {
+    for (int c = col::kFrom; c <= col::kNetwork; ++c)
+        if (!g(c, r).empty()) return false;
+    return true;
+}
+
+}  // namespace
+
+std::string calculation_inputs(const Document& doc) {
+    std::string out;
+    append(out, TextList{doc.Edit2, doc.Edit3, numtext::format_general(doc.IQF), doc.unidaddiametro});
+    const Grid& g = doc.ZCSG4;
+    int last = g.row_count() - 1;
+    while (last >= kFirstPipeRow && row_blank(g, last)) --last;
+    for (int r = kFirstPipeRow; r <= last; ++r) append(out, g.row(r, 0, col::kNetwork + 1));
+    append(out, doc.bpbnudos);
+    append(out, doc.diamnominal);
+    append(out, doc.diaminterno);
+    append(out, doc.costounitario);
+    append(out, doc.chwlista);
+    for (int r = 0; r < doc.catalogue.row_count(); ++r) append(out, doc.catalogue.row(r));
+    return out;
+}
+
+bool results_out_of_date(const Document& doc) {
+    const bool holds_results = doc.ZCSG5.row_count() > 2 && !doc.ZCSG5(1, 2).empty();
+    return holds_results && calculation_inputs(doc) != doc.calculated_inputs;
+}
+
+void note_edit(Document& doc) {
+    if (results_out_of_date(doc)) doc.calculate_enabled = true;
+}
+
+void clear_results(Document& doc) {
+    doc.ZCSG5.set_row_count(2);
+    doc.ZCSG5.clear_merges();
+    set_zcsg5_headers(doc.ZCSG5, doc.unidaddiametro);
+    doc.ZCSG6.set_row_count(1);
+    doc.ZCSG6.clear_merges();
+    set_zcsg6_headers(doc.ZCSG6);
+    doc.calculated_inputs.clear();
+    doc.mostrarcalculos = false;
+    doc.print_enabled = false;
+    doc.profiles_enabled = false;
+    doc.current_tab = 0;
+}
 
 }  // namespace velmora::kelvaro

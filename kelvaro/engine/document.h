@@ -88,7 +88,15 @@ struct Document {
     int current_row = kFirstPipeRow;
 
     int last_pipe_row() const { return ZCSG4.row_count() - 1; }
+
+    // What the last complete calculation read (calculation_inputs); empty
+    // when the result tables hold no complete calculation.
+    std::string calculated_inputs;
 };
+
+// Rows 0 to 255 of the input table can be addressed: a paste grows the table
+// to this many rows at most.
+constexpr int kMaxInputRows = 256;
 
 // Header texts, merges and widths of the five tables.
 void set_zcsg2_headers(Grid& g);
@@ -99,5 +107,18 @@ void set_zcsg6_headers(Grid& g);
 
 // permitir(variable): enables or disables the plan tools together.
 void permitir(Document& doc, bool variable);
+
+// Everything "To Calculate" reads, as one text: the project values, the
+// visible cells of the input table (trailing empty rows left out), the boxes,
+// the option values and the catalogue.
+std::string calculation_inputs(const Document& doc);
+// The result tables hold results, and what they were computed from has
+// changed since (or the calculation that wrote them stopped half way).
+bool results_out_of_date(const Document& doc);
+// After an edit: results that no longer follow the data enable "To Calculate".
+void note_edit(Document& doc);
+// Empties the result tables and disables what shows them (printing,
+// profiles, the result tabs) until the next calculation.
+void clear_results(Document& doc);
 
 }  // namespace velmora::kelvaro

@@ -2,6 +2,8 @@
 
 #include "common/numtext.h"
 
+#include <algorithm>
+
 #include <unordered_map>
 #include <unordered_set>
 
@@ -14,12 +16,20 @@ void renumber_if_used(Grid& g, int r) {
     if (!g(col::kFrom, r).empty()) g.set_cell(col::kPipe, r, std::to_string(r - 1));
 }
 
+// No visible cell but the pipe number holds anything.
+bool row_blank(const Grid& g, int r) {
+    for (int c = col::kFrom; c <= col::kNetwork; ++c)
+        if (!g(c, r).empty()) return false;
+    return true;
+}
+
 }  // namespace
 
 void add_row(Document& doc) {
     Grid& g = doc.ZCSG4;
     g.set_row_count(g.row_count() + 1);
     g.clear_row(g.row_count() - 1);
+    doc.cambios = true;
 }
 
 void insert_row(Document& doc) {
@@ -30,6 +40,7 @@ void insert_row(Document& doc) {
     for (int r = at + 1; r < g.row_count(); ++r) renumber_if_used(g, r);
     g.clear_row(at);
     doc.calculate_enabled = true;
+    doc.cambios = true;
 }
 
 void delete_row(Document& doc) {
@@ -39,44 +50,26 @@ void delete_row(Document& doc) {
     g.delete_row(at);
     for (int r = at; r < g.row_count(); ++r) renumber_if_used(g, r);
     doc.calculate_enabled = true;
+    doc.cambios = true;
 }
 
-void paste(Document& doc, const std::string& clipboard, int left, int top) {
+paste::Result paste(Document& doc, const std::string& clipboard, int left, int top, Messages& messages) {
     Grid& g = doc.ZCSG4;
-    // Lines end at carriage returns; text after the last one is ignored.
-    std::vector<std::string> lines;
-    size_t start = 0;
-    for (size_t i = 0; i < clipboard.size(); ++i) {
-        if (clipboard[i] == '\r') {
-            lines.push_back(clipboard.substr(start, i - start));
-            if (i + 1 < clipboard.size() && clipboard[i + 1] == '\n') ++i;
-            start = i + 1;
-        }
+    // The header rows are never pasted over.
+    const paste::Result result = paste::into_grid(g, clipboard, left, std::max(top, kFirstPipeRow), kMaxInputRows);
+    if (result.wrote()) {
+        // The table ends at its last row that holds something, never above
+        // the pasted block: rows below the block keep their content.
+        int last = g.row_count() - 1;
+        while (last > result.last_row && row_blank(g, last)) --last;
+        g.set_row_count(last + 1);
+        for (int r = kFirstPipeRow; r < g.row_count(); ++r) renumber_if_used(g, r);
+        doc.calculate_enabled = true;
+        doc.cambios = true;
     }
-    if (lines.empty()) return;
-    int last_row = -1;
-    for (size_t k = 0; k < lines.size(); ++k) {
-        const int row = top + static_cast<int>(k);
-        if (row > 255) break;  // rows and columns of a paste are 8-bit counts
-        std::vector<std::string> cells;
-        size_t s = 0;
-        const std::string& line = lines[k];
-        for (size_t i = 0; i <= line.size(); ++i) {
-            if (i == line.size() || line[i] == '\t') {
-                cells.push_back(line.substr(s, i - s));
-                s = i + 1;
-            }
-        }
-        for (size_t c = 0; c < cells.size(); ++c) {
-            const int column = left + static_cast<int>(c);
-            if (column > 255) break;
-            if (column < g.col_count() && row < g.row_count()) g.set_cell(column, row, cells[c]);
-        }
-        last_row = row;
-    }
-    if (last_row >= 0) g.set_row_count(last_row + 1);
-    for (int r = kFirstPipeRow; r < g.row_count(); ++r) renumber_if_used(g, r);
-    doc.calculate_enabled = true;
+    const std::string not_held = paste::not_held_message(result, kMaxInputRows);
+    if (!not_held.empty()) messages.warning("Warning", not_held);
+    return result;
 }
 
 void rebuild_plan_elevations(Document& doc) {
@@ -125,6 +118,7 @@ void key_released(Document& doc) {
     }
     rebuild_plan_elevations(doc);
     if (table_ready(doc)) permitir(doc, true);
+    note_edit(doc);
 }
 
 }  // namespace velmora::kelvaro

@@ -175,6 +175,7 @@ void becoming_active(Document& doc) {
     doc.IQF = values[3];
     doc.Edit3 = nt::format_general(doc.caudalunitario);
     doc.Edit2 = nt::format_general(doc.presmin);
+    note_edit(doc);
 }
 
 // ---- Options window --------------------------------------------------------
@@ -332,8 +333,21 @@ void after_unit_flow_options(Document& doc, const OptionsEditor& editor, Message
     if (editor.picked_consumption().empty()) return;
     if (messages.question("The consumption has changed to " + editor.picked_consumption() +
                               " L/person/day. Do you want to change the unit flow in nodes?",
-                          "Warning") == Answer::Yes)
-        doc.Edit3 = editor.max_hour_flow();
+                          "Warning") != Answer::Yes)
+        return;
+    // The flow is written where the Options window keeps the unit flow
+    // ("minpre", line 3), so the next activation reads it back instead of
+    // the old value.
+    std::string flow = editor.max_hour_flow();
+    std::erase(flow, ',');
+    const fs::path file = doc.carpetadatos / kMinPreFile;
+    TextList minpre = read_option_file(file, default_minpre(), 4);
+    minpre[2] = flow;
+    textfile::write_lines(file, minpre);
+    doc.caudalunitario = nt::read_lenient(flow);
+    doc.Edit3 = flow;
+    doc.cambios = true;
+    note_edit(doc);
 }
 
 }  // namespace velmora::kelvaro

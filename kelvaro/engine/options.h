@@ -108,6 +108,9 @@ void project_box_key_released(Document& doc, int box, Messages& messages);
 
 // After the Options window closed from a double click on Edit3: when a
 // consumption was picked, asks whether to take its "Max Hour Flow" as unit flow.
+// Yes writes it into "minpre" (line 3, the unit flow) as well as Edit3, so it
+// outlives the next activation; a "minpre" that cannot be read or written
+// throws FileError naming it.
 void after_unit_flow_options(Document& doc, const OptionsEditor& editor, Messages& messages);
 
 }  // namespace velmora::kelvaro

@@ -184,6 +184,9 @@ void PlanEditor::finish_pipeline() {
         doc_.cambios = true;
         doc_.delete_sections_enabled = true;
         rewrite_rows_from_pipelines(true);
+        // With boxes installed, network 1 everywhere would run through them:
+        // the networks are numbered again from the source and the boxes.
+        if (doc_.bpbnudos.size() > 1) numerarredes(doc_);
         // The new points take their elevations from the table now, so a box
         // candidate over them reads the same values a key release would give.
         rebuild_plan_elevations(doc_);
@@ -453,7 +456,9 @@ void PlanEditor::install_box() {
             g.set_cell(col::kFrom, r + 1, node);
             g.set_cell(col::kElevFrom, r + 1, z);
             g.set_cell(col::kLength, r + 1, nt::format_general(length - first));
-            g.set_cell(col::kHouseholds, r + 1, "0");
+            // The households are taken at the pipe's downstream node, which the
+            // second half still ends at; the box node takes none.
+            g.set_cell(col::kHouseholds, r, "0");
             ++r;
         }
     }
@@ -485,6 +490,11 @@ void PlanEditor::delete_box(int x, int y) {
         const int in = out - 1;
         if (out > kFirstPipeRow && g(col::kTo, in) == node) {
             const double length = nt::read_lenient(g(col::kLength, in)) + nt::read_lenient(g(col::kLength, out));
+            // The joined pipe serves the households of both halves.
+            const double households_in = nt::read_lenient(g(col::kHouseholds, in));
+            g.set_cell(col::kHouseholds, in,
+                       households_in == 0 ? g(col::kHouseholds, out)
+                                          : nt::format_general(households_in + nt::read_lenient(g(col::kHouseholds, out))));
             g.set_cell(col::kTo, in, g(col::kTo, out));
             g.set_cell(col::kElevTo, in, g(col::kElevTo, out));
             g.set_cell(col::kLength, in, nt::format_general(length));
@@ -608,8 +618,13 @@ void PlanEditor::draw_contours(Canvas& canvas, int SX, int SY) {
 bool PlanEditor::import_survey(const terrain::SurveyBook& book, PlanArea client_area,
                                const std::filesystem::path& last_file, FileDialogs& dialogs) {
     if (!book.exported()) return false;
+    const std::string name = doc_.Edit1;
     doc_.Edit1 = last_file.stem().string();
-    new_command(doc_, dialogs, messages_);
+    if (!new_command(doc_, dialogs, messages_)) {
+        // The unsaved project stays as it was, its name included.
+        doc_.Edit1 = name;
+        return false;
+    }
     terrain::PlanLists plan;
     terrain::BoxLists boxes;
     if (!terrain::import_survey_kelvaro(book.ZCSG1, book.exported_view(), client_area, doc_.ZCSG4, plan, boxes))
@@ -630,6 +645,7 @@ bool PlanEditor::import_survey(const terrain::SurveyBook& book, PlanArea client_
     nn_.clear();
     doc_.calculate_enabled = true;
     doc_.delete_sections_enabled = has_pipelines();
+    doc_.cambios = true;
     permitir(doc_, true);
     return true;
 }

@@ -4,6 +4,7 @@
 #include "common/errors.h"
 #include "common/numtext.h"
 #include "common/textfile.h"
+#include "common/unsaved.h"
 #include "kelvaro/engine/topology.h"
 
 #include <algorithm>
@@ -185,16 +186,22 @@ void write_project(const Document& doc, const fs::path& chosen) {
     group.commit();
 }
 
-void open_command(Document& doc, FileDialogs& dialogs, Messages& messages) {
+bool open_command(Document& doc, FileDialogs& dialogs, Messages& messages) {
+    if (!may_discard_changes(doc.cambios, messages, [&] { return save_command(doc, dialogs, messages); }))
+        return false;
     FileDialogRequest request;
     request.filter = kProjectFilter;
     request.initial_dir = doc.carpetaproyectos;
     request.default_ext = "bra";
     auto choice = dialogs.open(request);
     std::error_code ec;
+    bool opened = false;
     try {
         if (choice && fs::exists(choice->path, ec)) {
             apply_project(doc, read_project(choice->path, choice->filter_index == 1));
+            opened = true;
+            // The results of the previous project do not belong to this one.
+            clear_results(doc);
             // The companion files are read in turn; the last one present is
             // the last file read.
             doc.last_file = with_extension(choice->path, ".ghd");
@@ -207,6 +214,7 @@ void open_command(Document& doc, FileDialogs& dialogs, Messages& messages) {
     } catch (const ConversionError& e) {
         messages.error(e.what());
     }
+    return opened;
 }
 
 bool save_command(Document& doc, FileDialogs& dialogs, Messages& messages) {
@@ -231,14 +239,13 @@ bool save_command(Document& doc, FileDialogs& dialogs, Messages& messages) {
     return true;
 }
 
-void new_command(Document& doc, FileDialogs& dialogs, Messages& messages) {
-    if (doc.cambios && messages.question("Would you like to save the changes?", "Warning") == Answer::Yes)
-        save_command(doc, dialogs, messages);
+bool new_command(Document& doc, FileDialogs& dialogs, Messages& messages) {
+    if (!may_discard_changes(doc.cambios, messages, [&] { return save_command(doc, dialogs, messages); }))
+        return false;
     doc.ZCSG2.clear_rows_from(2);
     doc.ZCSG3.clear_rows_from(1);
     doc.ZCSG4.clear_rows_from(2);
-    doc.ZCSG5.clear_rows_from(2);
-    doc.ZCSG6.clear_rows_from(1);
+    clear_results(doc);
     doc.bpbx.clear();
     doc.bpby.clear();
     doc.bpbnudos.clear();
@@ -247,11 +254,12 @@ void new_command(Document& doc, FileDialogs& dialogs, Messages& messages) {
     doc.tramosy.clear();
     doc.tramosz.clear();
     doc.tramosnudos.clear();
+    doc.cambios = false;
+    return true;
 }
 
-void close_command(Document& doc, FileDialogs& dialogs, Messages& messages) {
-    if (doc.cambios && messages.question("Would you like to save the changes?", "Warning") == Answer::Yes)
-        save_command(doc, dialogs, messages);
+bool close_command(Document& doc, FileDialogs& dialogs, Messages& messages) {
+    return may_discard_changes(doc.cambios, messages, [&] { return save_command(doc, dialogs, messages); });
 }
 
 }  // namespace velmora::kelvaro

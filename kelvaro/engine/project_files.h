@@ -39,10 +39,19 @@ void write_project(const Document& doc, const std::filesystem::path& chosen);
 
 // Commands. Open and Save show their dialog; Open reports a failure through
 // `messages` and leaves the document as it was.
-void open_command(Document& doc, FileDialogs& dialogs, Messages& messages);
+//
+// Open, New and closing the window would discard unsaved changes: with
+// `cambios` set they first ask "Would you like to save the changes?"
+// (Yes / No / Cancel). "Yes" goes on only when the save succeeded (a project
+// without a name, a cancelled save dialog or a failed write stop the
+// command); "No" discards; "Cancel" or closing the question stops.
+//
+// Open returns true when a project was read (its results tables start
+// empty); Save true when the four files were written; New true when the
+// tables were emptied; close true when the window may close.
+bool open_command(Document& doc, FileDialogs& dialogs, Messages& messages);
 bool save_command(Document& doc, FileDialogs& dialogs, Messages& messages);
-void new_command(Document& doc, FileDialogs& dialogs, Messages& messages);
-// Closing the main window: the save question when there are changes.
-void close_command(Document& doc, FileDialogs& dialogs, Messages& messages);
+bool new_command(Document& doc, FileDialogs& dialogs, Messages& messages);
+bool close_command(Document& doc, FileDialogs& dialogs, Messages& messages);
 
 }  // namespace velmora::kelvaro

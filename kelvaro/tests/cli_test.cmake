@@ -65,6 +65,18 @@ if(NOT last_err STREQUAL "Warning: Terminal nodes without any connection (no hou
   message(FATAL_ERROR "message: ${last_err}")
 endif()
 
+# Boxes and network numbers that disagree: exit 1, naming the network and the box.
+file(WRITE ${WORK}/p/nets.bra "name\r\n10\r\n0.0157\r\n0\r\n")
+file(WRITE ${WORK}/p/nets.ghd "1,1,2,100,50,40,0,1\r\n2,2,3,100,40,30,3,1\r\n")
+file(WRITE ${WORK}/p/nets.crp "0,10\r\n0,10\r\n1,2\r\nn,n\r\n")
+run(1 ${WORK}/p/nets.bra --data ${WORK}/db --csv ${WORK}/x.csv)
+if(NOT last_err MATCHES "Network 1 runs through the break pressure box at node 2")
+  message(FATAL_ERROR "message: ${last_err}")
+endif()
+if(EXISTS ${WORK}/x.csv)
+  message(FATAL_ERROR "an export was written for a refused project")
+endif()
+
 # The plan as an SVG: pipelines with their node labels, the boxes, and the
 # contour lines (green) only when an interval is given.
 run(0 ${WORK}/p/villa_alta.bra --data ${WORK}/db --csv ${WORK}/out.csv --plan-svg ${WORK}/plan.svg)

@@ -93,7 +93,7 @@ TEST(ToCalculate, StopsWithAClearMessage) {
           {"2", "2", "3", "50", "90", "80", "1", "1"},
           {"3", "3", "4", "50", "80", "70", "1", "2"},
           {"4", "4", "5", "50", "70", "60", "1", "1"}},
-         "Network 1: node 5 is not joined"},
+         "Network 1 starts at more than one node: 1, 4."},
         // 2 and 3 feed each other: no terminal node, no household reaches a pipe.
         {"closed loop",
          {{"1", "1", "2", "50", "100", "90", "1", "1"},
@@ -161,6 +161,121 @@ TEST(ToCalculate, BoxRestartsTheGradeLineAndCarriesTheFedDemand) {
     EXPECT_EQ(res(15, 3), res(16, 2));
     EXPECT_EQ(res.column(0, 0), (TextList{"Network", "Network", "1", "1", "2", "3", "Total"}));
     EXPECT_EQ(doc.ZCSG6.column(1, 1), (TextList{"1", "2", "3", "3", "4", "3", "5"}));
+}
+
+// Source 1 -> 2 -> box 3 -> 4, networks as given; the boxes are 1 and 3.
+Document box_line(const std::string& net1, const std::string& net2, const std::string& net3) {
+    Document doc = make_doc({{"1", "1", "2", "100", "200", "180", "1", net1},
+                             {"2", "2", "3", "100", "180", "150", "2", net2},
+                             {"3", "3", "4", "100", "150", "130", "3", net3}});
+    doc.bpbnudos = {"1", "3"};
+    doc.bpbx = doc.bpby = {"0", "0"};
+    doc.bpblibre = {"n", "n"};
+    return doc;
+}
+
+TEST(ToCalculate, RefusesNetworksThatDoNotFollowTheBoxes) {
+    struct Case {
+        const char* what;
+        Document doc;
+        std::string message;
+    };
+    Document no_box = box_line("1", "1", "2");
+    no_box.bpbnudos = {"1", "2"};
+    const std::string advice = " Correct the \"Network #\" column, or delete the box and install it again.";
+    const Case cases[] = {
+        {"every network set back to 1", box_line("1", "1", "1"),
+         "Network 1 runs through the break pressure box at node 3: the pipes leaving a box start networks of their "
+         "own, so the network numbers do not follow the boxes." + advice},
+        {"a network that starts at no box", no_box,
+         "Network 2 starts at node 3, which is neither the source nor a break pressure box." + advice},
+        {"a pipe without a network", box_line("1", "1", ""), "Pipe 3 (3-4) has no network number." + advice},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Document doc = c.doc;
+        ScriptedMessages messages;
+        NullProgress progress;
+        EXPECT_EQ(to_calculate(doc, messages, progress), CalcResult::Stopped);
+        EXPECT_EQ(messages.texts(), std::vector<std::string>{c.message});
+        EXPECT_EQ(doc.ZCSG5(1, 2), "");  // no results to contradict
+    }
+    // Numbered from the boxes, the same table is designed, and the pipe and
+    // node tables agree on every residual pressure.
+    Document doc = box_line("1", "1", "2");
+    ScriptedMessages messages;
+    NullProgress progress;
+    ASSERT_EQ(to_calculate(doc, messages, progress), CalcResult::Done);
+    const Grid& res = doc.ZCSG5;
+    const Grid& nodes = doc.ZCSG6;
+    for (int r = 2; r < res.row_count() - 1; ++r) {
+        for (int q = 1; q < nodes.row_count(); ++q)
+            if (nodes(0, q) == res(0, r) && nodes(1, q) == res(3, r))
+                EXPECT_EQ(nt::format_fixed(nt::read_lenient(res(18, r)), 2), nodes(5, q)) << "pipe " << res(1, r);
+    }
+}
+
+TEST(ToCalculate, EmptyRowsAreTrimmedAtTheEndAndRefusedBetweenPipes) {
+    // An empty table: nothing is entered as the source.
+    Document empty = make_doc({});
+    ScriptedMessages messages;
+    NullProgress progress;
+    EXPECT_EQ(to_calculate(empty, messages, progress), CalcResult::Refused);
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{"Pipes with incomplete Data: 1"});
+    EXPECT_TRUE(empty.bpbnudos.empty());
+    EXPECT_TRUE(empty.bpbx.empty());
+
+    // An empty row between pipes (Insert Row) is reported, never cut away
+    // with the rows below it; trailing empty rows are dropped.
+    Document gap = make_doc({{"1", "1", "2", "50", "100", "90", "0", "1"},
+                             {"", "", "", "", "", "", "", ""},
+                             {"3", "2", "3", "50", "90", "80", "2", "1"},
+                             {"", "", "", "", "", "", "", ""}});
+    messages.clear();
+    EXPECT_EQ(to_calculate(gap, messages, progress), CalcResult::Refused);
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{"Pipes with incomplete Data: 2"});
+    EXPECT_EQ(gap.ZCSG4.row_count(), 5);
+    EXPECT_EQ(gap.ZCSG4(1, 4), "2");
+}
+
+TEST(ToCalculate, ResultsAreOutOfDateOnceWhatTheyWereComputedFromChanges) {
+    Document doc = make_doc({{"1", "1", "2", "100", "100", "80", "4", "1"}});
+    EXPECT_FALSE(results_out_of_date(doc));  // no results yet
+    ScriptedMessages messages;
+    NullProgress progress;
+    ASSERT_EQ(to_calculate(doc, messages, progress), CalcResult::Done);
+    EXPECT_FALSE(results_out_of_date(doc));
+    EXPECT_FALSE(doc.calculate_enabled);
+    struct Edit {
+        const char* what;
+        void (*apply)(Document&);
+        bool stale;
+    };
+    const Edit edits[] = {
+        {"households", [](Document& d) { d.ZCSG4.set_cell(col::kHouseholds, 2, "5"); }, true},
+        {"length", [](Document& d) { d.ZCSG4.set_cell(col::kLength, 2, "90"); }, true},
+        {"elevation", [](Document& d) { d.ZCSG4.set_cell(col::kElevTo, 2, "81"); }, true},
+        {"unit flow", [](Document& d) { d.Edit3 = "0.03"; }, true},
+        {"minimum pressure", [](Document& d) { d.Edit2 = "12"; }, true},
+        {"allowed diameters", [](Document& d) { d.diamnominal.pop_back(); }, true},
+        {"an empty row added at the end", [](Document& d) { d.ZCSG4.set_row_count(d.ZCSG4.row_count() + 1); }, false},
+        {"project name", [](Document& d) { d.Edit1 = "Other"; }, false},
+    };
+    for (const Edit& e : edits) {
+        SCOPED_TRACE(e.what);
+        Document d = doc;
+        e.apply(d);
+        EXPECT_EQ(results_out_of_date(d), e.stale);
+        note_edit(d);
+        EXPECT_EQ(d.calculate_enabled, e.stale);
+    }
+    // A calculation that stops in its second network leaves what it wrote
+    // for the first one out of date.
+    Document two = box_line("1", "1", "2");
+    two.ZCSG4.set_cell(col::kHouseholds, 4, "0.5");
+    EXPECT_EQ(to_calculate(two, messages, progress), CalcResult::Stopped);
+    EXPECT_EQ(two.ZCSG5(1, 2), "1");
+    EXPECT_TRUE(results_out_of_date(two));
 }
 
 TEST(ToCalculate, MillimetreUnitShowsTheCatalogueColumnSix) {

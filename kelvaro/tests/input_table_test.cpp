@@ -1,6 +1,8 @@
 // Editing the input table: rows, paste, released keys and readiness.
 #include "kelvaro/engine/input_table.h"
 
+#include <string>
+
 #include <gtest/gtest.h>
 
 namespace velmora::kelvaro {
@@ -15,16 +17,62 @@ Document with_rows(const std::vector<std::vector<std::string>>& rows) {
 
 TEST(InputTable, PasteFillsFromTheSelectionAndCutsTheTable) {
     Document doc;  // 30 rows
-    paste(doc, "1\t2\t100\r\n2\t3\t80\r\n3\t4\t60\r\nignored", 1, 2);
+    ScriptedMessages messages;
+    paste(doc, "1\t2\t100\r\n2\t3\t80\r\n3\t4\t60\r\n", 1, 2, messages);
     EXPECT_EQ(doc.ZCSG4.row_count(), 5);
     EXPECT_EQ(doc.ZCSG4.row(3, 0, 4), (TextList{"2", "2", "3", "80"}));
     EXPECT_EQ(doc.ZCSG4.column(0, 2), (TextList{"1", "2", "3"}));
     EXPECT_TRUE(doc.calculate_enabled);
 
     Document narrow = with_rows({{"", "", "", "", "", "", "", ""}});
-    paste(narrow, "a\tb\tc\r\n", 6, 2);  // only columns 6 and 7 exist
+    paste(narrow, "a\tb\tc\r\n", 6, 2, messages);  // only columns 6 and 7 exist
     EXPECT_EQ(narrow.ZCSG4.row(2), (TextList{"", "", "", "", "", "", "a", "b"}));
     EXPECT_EQ(narrow.ZCSG4(8, 2), "");
+}
+
+std::string pipes_text(int first, int count, const char* line_end) {
+    std::string text;
+    for (int k = first; k < first + count; ++k)
+        text += std::to_string(k) + "\t" + std::to_string(k + 1) + "\t100\t950\t940\t1\t1" + line_end;
+    return text;
+}
+
+TEST(InputTable, PasteGrowsTheTableKeepsTheRowsBelowAndReportsWhatItCannotHold) {
+    for (const char* line_end : {"\r\n", "\n", "\r"}) {
+        SCOPED_TRACE(::testing::Message() << "line end " << (line_end[0] == '\n' ? "LF" : line_end[1] ? "CR LF" : "CR"));
+        Document doc;  // 30 rows: 28 pipes
+        ScriptedMessages messages;
+        paste(doc, pipes_text(1, 50, line_end), 1, 2, messages);
+        EXPECT_EQ(doc.ZCSG4.row_count(), 52);
+        EXPECT_EQ(doc.ZCSG4.row(51, 0, 3), (TextList{"50", "50", "51"}));
+        EXPECT_TRUE(messages.records().empty());
+        EXPECT_TRUE(doc.cambios);
+        EXPECT_TRUE(doc.calculate_enabled);
+
+        // Three pipes pasted over the first rows leave the rows below as they were.
+        paste(doc, pipes_text(101, 3, line_end), 1, 2, messages);
+        EXPECT_EQ(doc.ZCSG4.row_count(), 52);
+        EXPECT_EQ(doc.ZCSG4(1, 4), "103");
+        EXPECT_EQ(doc.ZCSG4(1, 5), "4");
+    }
+    // Beyond the 256 rows a paste can address: the table holds what it can and
+    // the rest is reported.
+    Document doc;
+    ScriptedMessages messages;
+    paste(doc, pipes_text(1, 300, "\n"), 1, 2, messages);
+    EXPECT_EQ(doc.ZCSG4.row_count(), kMaxInputRows);
+    EXPECT_EQ(doc.ZCSG4(1, kMaxInputRows - 1), "254");
+    EXPECT_EQ(messages.texts(),
+              (std::vector<std::string>{"46 rows of the pasted text were not pasted: the table holds at most 256 rows."}));
+}
+
+TEST(InputTable, RowCommandsMarkTheProjectChanged) {
+    for (void (*command)(Document&) : {&add_row, &insert_row, &delete_row}) {
+        Document doc = with_rows({{"1", "1", "2"}, {"2", "2", "3"}});
+        doc.current_row = 2;
+        command(doc);
+        EXPECT_TRUE(doc.cambios);
+    }
 }
 
 TEST(InputTable, InsertAndDeleteRenumberUsedRows) {

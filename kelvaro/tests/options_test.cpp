@@ -135,6 +135,19 @@ TEST(OptionsEditor, UnitFlowQuestionAndPressureAtOnce) {
     EXPECT_EQ(messages.texts().back(),
               "The consumption has changed to 90 L/person/day. Do you want to change the unit flow in nodes?");
     EXPECT_EQ(f.doc.Edit3, "0.0235");
+    // The accepted flow is the unit flow of "minpre" (line 3): the next
+    // activation keeps it; the other lines stay as they were.
+    EXPECT_EQ(textfile::read_lines(f.dir / "minpre"), (TextList{"10", "50", "0.0235", "0.15"}));
+    becoming_active(f.doc);
+    EXPECT_EQ(f.doc.Edit3, "0.0235");
+    EXPECT_DOUBLE_EQ(f.doc.caudalunitario, 0.0235);
+
+    // "No" leaves both alone.
+    editor.click_consumption(2);
+    messages.answer_next(Answer::No);
+    after_unit_flow_options(f.doc, editor, messages);
+    EXPECT_EQ(f.doc.Edit3, "0.0235");
+    EXPECT_EQ(textfile::read_lines(f.dir / "minpre")[2], "0.0235");
 }
 
 TEST(Options, ProjectBoxesTakeTheirValuesBackOnAKey) {

@@ -325,7 +325,8 @@ TEST(KelvaroPlanEditor, FreeMotionBoxSplitsThePipeAndIsUndoneByDeletingIt) {
     EXPECT_EQ(p.rows(col::kLength), (TextList{"50", "50", "40"}));
     EXPECT_EQ(p.rows(col::kElevFrom), (TextList{"1000", "950", "900"}));
     EXPECT_EQ(p.rows(col::kElevTo), (TextList{"950", "900", "880"}));
-    EXPECT_EQ(p.rows(col::kHouseholds), (TextList{"5", "0", "3"}));
+    // The households stay with the half that ends at node 2; the box node takes none.
+    EXPECT_EQ(p.rows(col::kHouseholds), (TextList{"0", "5", "3"}));
     EXPECT_EQ(p.rows(col::kNetwork), (TextList{"1", "2", "2"}));
     EXPECT_EQ(p.rows(col::kPipe), (TextList{"1", "2", "3"}));
     EXPECT_EQ(p.doc.bpbnudos, (TextList{"1", "100"}));
@@ -344,6 +345,7 @@ TEST(KelvaroPlanEditor, FreeMotionBoxSplitsThePipeAndIsUndoneByDeletingIt) {
     p.editor.mouse_down(300, 150);
     EXPECT_EQ(p.doc.bpbnudos, (TextList{"1", "100", "101"}));
     EXPECT_EQ(p.rows(col::kLength), (TextList{"50", "50", "20", "20"}));
+    EXPECT_EQ(p.rows(col::kHouseholds), (TextList{"0", "5", "0", "3"}));
     EXPECT_EQ(p.rows(col::kNetwork), (TextList{"1", "2", "2", "3"}));
 
     // Deleting the first free box joins its two rows again.
@@ -353,6 +355,7 @@ TEST(KelvaroPlanEditor, FreeMotionBoxSplitsThePipeAndIsUndoneByDeletingIt) {
     EXPECT_EQ(p.rows(col::kFrom), (TextList{"1", "2", "101"}));
     EXPECT_EQ(p.rows(col::kLength), (TextList{"100", "20", "20"}));
     EXPECT_EQ(p.rows(col::kElevTo), (TextList{"900", "890", "880"}));
+    EXPECT_EQ(p.rows(col::kHouseholds), (TextList{"5", "0", "3"}));  // joined: nothing lost
     EXPECT_EQ(p.rows(col::kNetwork), (TextList{"1", "1", "2"}));
     EXPECT_EQ(p.doc.bpbnudos, (TextList{"1", "101"}));
     EXPECT_EQ(p.doc.ultimonudo, 100);
@@ -389,6 +392,33 @@ TEST(KelvaroPlanEditor, NodesMotionBoxAndItsDeletion) {
     p.editor.mouse_down(210, 125);
     EXPECT_EQ(p.doc.bpbnudos, (TextList{"1"}));
     EXPECT_EQ(p.rows(col::kNetwork), (TextList{"1", "1"}));
+}
+
+// A pipeline drawn after a box is installed: the networks are numbered from
+// the boxes again, so "To Calculate" designs what the plan shows.
+TEST(KelvaroPlanEditor, NetworksFollowTheBoxesWhenAPipelineIsDrawnAfterABox) {
+    for (BoxMotion motion : {BoxMotion::Nodes, BoxMotion::Free}) {
+        SCOPED_TRACE(motion == BoxMotion::Nodes ? "nodes motion" : "free motion");
+        Plan p;
+        p.doc.ultimonudo = 99;
+        line_with_elevations(p, "930");
+        p.editor.choose_tool(PlanTool::InstallBox);
+        p.editor.choose_motion(BoxMotion::Nodes);
+        p.editor.choose_motion(motion);
+        p.editor.mouse_move(motion == BoxMotion::Nodes ? 200 : 250, 100);
+        p.messages.answer_next(Answer::Yes);
+        p.editor.mouse_down(200, 100);
+        const TextList networks_before = p.rows(col::kNetwork);
+        ASSERT_EQ(networks_before.back(), "2");
+        // A branch from node 2, below the line.
+        p.draw({{205, 100}, {200, 200}});
+        const TextList networks = p.rows(col::kNetwork);
+        ASSERT_EQ(networks.size(), networks_before.size() + 1);
+        EXPECT_EQ(TextList(networks.begin(), networks.end() - 1), networks_before);
+        // In nodes motion the branch leaves the box at node 2 (a network of
+        // its own); in free motion the box stands past node 2, in network 1.
+        EXPECT_EQ(networks.back(), motion == BoxMotion::Nodes ? "3" : "1");
+    }
 }
 
 TEST(KelvaroPlanEditor, ZoomScalesThePlanByNewStepOverPreviousStep) {
@@ -504,10 +534,27 @@ TEST(KelvaroPlanEditor, SurveyBookSheetBecomesThePlanAndTheTable) {
     EXPECT_TRUE(p.doc.plan_tools_enabled);
     EXPECT_TRUE(p.doc.calculate_enabled);
     EXPECT_TRUE(p.doc.delete_sections_enabled);
+    EXPECT_TRUE(p.doc.cambios);  // the imported survey is not saved yet
 
     // A pipeline drawn afterwards takes numbers no surveyed node holds.
     p.draw({{std::stoi(p.doc.tramosx[1][1]), std::stoi(p.doc.tramosy[1][1])}, {500, 300}});
     EXPECT_EQ(p.doc.tramosnudos.back(), (TextList{"3", "4"}));
+}
+
+TEST(KelvaroPlanEditor, SurveyImportCancelledAtTheSaveQuestionKeepsTheProject) {
+    Plan p;
+    p.doc.Edit1 = "Las Flores";
+    p.draw({{100, 100}, {200, 100}});
+    terrain::SurveyBook book;
+    book.set_view(terrain::SurveyView::TotalCoordinates);
+    book.paste_rows({{"1", "1", "2", "50", "0", "0", "0", "1000", "30", "40", "990"}}, 0, 2);
+    book.export_data();
+    ScriptedFileDialogs dialogs;
+    p.messages.answer_next(Answer::Cancel);
+    EXPECT_FALSE(p.editor.import_survey(book, {600, 400}, "/projects/Village.sur", dialogs));
+    EXPECT_EQ(p.doc.Edit1, "Las Flores");
+    EXPECT_EQ(p.doc.tramosx, (TextLists{{"100", "200"}}));
+    EXPECT_TRUE(p.doc.cambios);
 }
 
 TEST(KelvaroPlanDrawing, LabelsBoxesAndMarks) {

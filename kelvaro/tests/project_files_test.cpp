@@ -153,18 +153,119 @@ TEST(ProjectFiles, MissingTableStopsOpenButMissingBoxesAndPlanDoNot) {
     EXPECT_THROW(read_project(dir / "P.bra", true), FileError);
 }
 
-TEST(NewCommand, AsksToSaveThenEmptiesTablesAndLists) {
+TEST(NewCommand, EmptiesTablesAndListsButKeepsTheProjectValues) {
     Document doc = sample();
-    doc.cambios = true;
-    ScriptedFileDialogs dialogs;  // the save dialog is cancelled
+    ScriptedFileDialogs dialogs;
     ScriptedMessages messages;
-    new_command(doc, dialogs, messages);
-    EXPECT_EQ(messages.texts(), std::vector<std::string>{"Would you like to save the changes?"});
+    ASSERT_TRUE(new_command(doc, dialogs, messages));
+    EXPECT_TRUE(messages.records().empty());  // nothing unsaved, nothing asked
     EXPECT_EQ(doc.ZCSG4(1, 2), "");
     EXPECT_EQ(doc.ZCSG4.row_count(), 4);
     EXPECT_TRUE(doc.bpbnudos.empty());
     EXPECT_TRUE(doc.tramosx.empty());
     EXPECT_EQ(doc.Edit1, "Las Flores");
+}
+
+// Unsaved changes are lost only when the user said so: for close, New and
+// Open, "Yes" goes on only when the save succeeded.
+TEST(UnsavedChanges, CloseNewAndOpenGoOnOnlyWhenSavedOrDiscarded) {
+    enum class Save { None, Cancelled, Fails, Written };
+    struct Case {
+        const char* name;
+        Answer answer;
+        std::string project_name;
+        Save save;
+        bool goes_on;
+        std::vector<std::string> texts;
+    };
+    const std::string ask = "Would you like to save the changes?";
+    const Case cases[] = {
+        {"No discards", Answer::No, "Las Flores", Save::None, true, {ask}},
+        {"Cancel stops", Answer::Cancel, "Las Flores", Save::None, false, {ask}},
+        {"Yes without a name", Answer::Yes, "", Save::None, false, {ask, "Enter the project name"}},
+        {"Yes, save dialog cancelled", Answer::Yes, "Las Flores", Save::Cancelled, false, {ask}},
+        {"Yes, the write fails", Answer::Yes, "Las Flores", Save::Fails, false, {ask, "*"}},
+        {"Yes, saved", Answer::Yes, "Las Flores", Save::Written, true, {ask}},
+    };
+    enum class Command { Close, New, Open };
+    for (Command command : {Command::Close, Command::New, Command::Open}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(::testing::Message() << "command " << static_cast<int>(command) << ", " << c.name);
+            testing::TempDir dir;
+            Document doc = sample();
+            doc.Edit1 = c.project_name;
+            doc.cambios = true;
+            ScriptedFileDialogs dialogs;
+            ScriptedMessages messages;
+            messages.answer_next(c.answer);
+            if (c.save == Save::Cancelled) dialogs.push(std::nullopt);
+            if (c.save == Save::Fails) {
+                textfile::write_bytes_atomic(dir / "file", "x");
+                dialogs.push(FileChoice{dir / "file" / "P.bra", 1});  // a folder that is a file
+            }
+            if (c.save == Save::Written) dialogs.push(FileChoice{dir / "Saved.bra", 1});
+            dialogs.push(std::nullopt);  // Open's own dialog, cancelled
+            bool went_on = false;
+            switch (command) {
+            case Command::Close: went_on = close_command(doc, dialogs, messages); break;
+            case Command::New: went_on = new_command(doc, dialogs, messages); break;
+            case Command::Open:
+                open_command(doc, dialogs, messages);
+                // Open went on when its own file dialog followed the save's.
+                went_on = dialogs.requests().size() == (c.save == Save::None ? 1u : 2u);
+                break;
+            }
+            EXPECT_EQ(went_on, c.goes_on);
+            const auto texts = messages.texts();
+            ASSERT_EQ(texts.size(), c.texts.size());
+            for (size_t i = 0; i < texts.size(); ++i)
+                if (c.texts[i] != "*") EXPECT_EQ(texts[i], c.texts[i]);
+            if (c.save == Save::Fails) {
+                EXPECT_EQ(messages.records().back().kind, "error");
+            }
+            EXPECT_EQ(fs::exists(dir / "Saved.ghd"), c.save == Save::Written);
+            // What the user typed is still there unless the command went on.
+            if (command == Command::New) {
+                EXPECT_EQ(doc.ZCSG4(1, 2).empty(), c.goes_on);
+            } else {
+                EXPECT_EQ(doc.ZCSG4(1, 2), "1");
+            }
+        }
+    }
+}
+
+TEST(OpenCommand, ClearsThePreviousResultsAndWhatShowsThem) {
+    testing::TempDir dir;
+    Document saved = sample();
+    write_project(saved, dir / "Village.bra");
+    Document doc = sample();
+    doc.ZCSG5.set_row_count(5);
+    doc.ZCSG5.set_cell(1, 2, "1");
+    doc.ZCSG6.set_cell(1, 1, "1");
+    doc.ZCSG6.set_row_count(4);
+    doc.mostrarcalculos = true;
+    doc.print_enabled = true;
+    doc.profiles_enabled = true;
+    doc.current_tab = 1;
+    doc.calculated_inputs = "x";
+    for (bool open : {true, false}) {
+        SCOPED_TRACE(open ? "Open" : "New");
+        Document d = doc;
+        ScriptedFileDialogs dialogs;
+        ScriptedMessages messages;
+        dialogs.push(FileChoice{dir / "Village.bra", 2});  // the second filter keeps mostrarcalculos alone
+        if (open) ASSERT_TRUE(open_command(d, dialogs, messages));
+        else ASSERT_TRUE(new_command(d, dialogs, messages));
+        EXPECT_EQ(d.ZCSG5.row_count(), 2);
+        EXPECT_EQ(d.ZCSG5(0, 0), "Network");
+        EXPECT_EQ(d.ZCSG6.row_count(), 2);  // the header row and one empty row
+        EXPECT_EQ(d.ZCSG6(1, 1), "");
+        EXPECT_FALSE(d.mostrarcalculos);
+        EXPECT_FALSE(d.print_enabled);
+        EXPECT_FALSE(d.profiles_enabled);
+        EXPECT_EQ(d.current_tab, 0);
+        EXPECT_FALSE(results_out_of_date(d));
+    }
 }
 
 }  // namespace

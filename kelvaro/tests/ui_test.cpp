@@ -74,6 +74,8 @@ private slots:
     void paste_readiness_calculate_and_tabs();
     void opened_project_shows_the_rows_the_command_line_writes();
     void save_reopen_new_and_close_questions();
+    void unsaved_work_survives_close_new_and_open();
+    void edited_data_marks_the_results_out_of_date_and_open_clears_them();
     void export_both_formats();
     void options_questions_in_order_reset_and_consumptions();
     void project_boxes_are_changed_from_the_options_only();
@@ -292,6 +294,104 @@ void KelvaroUiTest::save_reopen_new_and_close_questions() {
     messages_.clear();
     again->action("Save a Kelvaro File")->trigger();
     QCOMPARE(messages_.texts(), (std::vector<std::string>{"Enter the project name"}));
+}
+
+// Unsaved work is lost only when the user says so: "Yes" goes on only when the
+// save succeeded; Cancel (or closing the question) stops the command.
+void KelvaroUiTest::unsaved_work_survives_close_new_and_open() {
+    open_example();
+    const std::vector<std::string> typed = w_->document().ZCSG4.to_lines(2);
+    const std::string ask = "Would you like to save the changes?";
+    w_->document().cambios = true;
+
+    // Close, "Yes", but the project has no name: the window stays open.
+    w_->document().Edit1.clear();
+    messages_.answer_next(Answer::Yes);
+    w_->close();
+    QVERIFY(w_->isVisible());
+    QCOMPARE(messages_.texts(), (std::vector<std::string>{ask, "Enter the project name"}));
+
+    // New, "Yes", save dialog cancelled: nothing is emptied.
+    w_->document().Edit1 = "Villa Alta";
+    messages_.clear();
+    messages_.answer_next(Answer::Yes);
+    dialogs_.push(std::nullopt);
+    w_->action("New")->trigger();
+    QCOMPARE(w_->document().ZCSG4.to_lines(2), typed);
+    QVERIFY(!w_->document().tramosx.empty());
+
+    // New, "Yes", the write fails: the error is shown, nothing is emptied.
+    messages_.clear();
+    messages_.answer_next(Answer::Yes);
+    textfile::write_bytes_atomic(projects_ / "file", "x");
+    dialogs_.push(FileChoice{projects_ / "file" / "P.bra", 1});
+    w_->action("New")->trigger();
+    QCOMPARE(messages_.records().size(), size_t(2));
+    QCOMPARE(messages_.records()[1].kind, std::string("error"));
+    QCOMPARE(w_->document().ZCSG4.to_lines(2), typed);
+
+    // Open asks first; Cancel shows no file dialog and keeps the project.
+    messages_.clear();
+    const size_t dialogs_before = dialogs_.requests().size();
+    messages_.answer_next(Answer::Cancel);
+    w_->action("Open")->trigger();
+    QCOMPARE(messages_.texts(), (std::vector<std::string>{ask}));
+    QCOMPARE(dialogs_.requests().size(), dialogs_before);
+    QCOMPARE(w_->document().ZCSG4.to_lines(2), typed);
+
+    // Closing the question window cancels the close.
+    messages_.clear();
+    messages_.answer_next(Answer::Cancel);
+    w_->close();
+    QVERIFY(w_->isVisible());
+    QVERIFY(w_->document().cambios);
+
+    // "Yes" and a successful save close the window.
+    messages_.clear();
+    messages_.answer_next(Answer::Yes);
+    dialogs_.push(FileChoice{projects_ / "Kept.bra", 1});
+    w_->close();
+    QVERIFY(!w_->isVisible());
+    QCOMPARE(textfile::read_lines(projects_ / "Kept.ghd").size(), typed.size());
+}
+
+void KelvaroUiTest::edited_data_marks_the_results_out_of_date_and_open_clears_them() {
+    open_example();
+    calculate();
+    QVERIFY(w_->stale_note()->isHidden());
+    QCOMPARE(w_->tabs()->tabText(1), QString("Spreadsheet"));
+    QVERIFY(!w_->button("To Calculate")->isEnabled());
+
+    // Households typed in the table after the calculation.
+    w_->tabs()->setCurrentIndex(0);
+    w_->document().ZCSG4.set_cell(col::kHouseholds, 3, "9");
+    w_->input_view()->set_current(col::kHouseholds, 3);
+    QTest::keyClick(w_->input_view(), Qt::Key_Shift);
+    QVERIFY(w_->button("To Calculate")->isEnabled());
+    QCOMPARE(w_->tabs()->tabText(1), QString("Spreadsheet (out of date)"));
+    QCOMPARE(w_->tabs()->tabText(2), QString("Profiles (out of date)"));
+    QVERIFY(w_->stale_note()->isVisible());
+    QCOMPARE(w_->stale_note()->text(), QString(ui::kOutOfDateNote));
+    w_->tabs()->setCurrentIndex(1);
+    QVERIFY(w_->results_note()->isVisible());
+    QVERIFY(qt::save_png(w_.get(), shot("results_out_of_date")));
+    w_->tabs()->setCurrentIndex(0);
+
+    // Calculated again: the note goes.
+    calculate();
+    QVERIFY(w_->stale_note()->isHidden());
+    QCOMPARE(w_->tabs()->tabText(1), QString("Spreadsheet"));
+
+    // Open: the previous results, printing and profiles go until the next calculation.
+    messages_.answer_next(Answer::No);  // the edit is not saved
+    open_example();
+    QCOMPARE(w_->tabs()->currentIndex(), 0);
+    QCOMPARE(w_->results_view()->model()->rowCount(), 2);
+    QVERIFY(!w_->action("Print the Spreadsheet")->isEnabled());
+    QVERIFY(!w_->profile_view()->perfiles);
+    w_->tabs()->setCurrentIndex(2);
+    QCOMPARE(w_->tabs()->currentIndex(), 0);
+    QVERIFY(w_->stale_note()->isHidden());
 }
 
 void KelvaroUiTest::export_both_formats() {

@@ -32,6 +32,7 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -40,6 +41,9 @@
 namespace velmora::kelvaro::ui {
 
 const char* const kCaption = "Kelvaro-Orvane";
+const char* const kOutOfDateTab = "(out of date)";
+const char* const kOutOfDateNote =
+    "The results are out of date: the data changed after the last calculation. Press \"To Calculate\".";
 
 namespace {
 QString qs(const std::string& s) { return QString::fromStdString(s); }
@@ -103,9 +107,13 @@ MainWindow::MainWindow(Document doc, Session session) : doc_(std::move(doc)), se
     progress_->hide();
     status_text_ = new QLabel(this);
     connect(profile_, &ProfileView::drawing_failed, status_text_, &QLabel::setText);
+    stale_note_ = new QLabel(this);
+    stale_note_->setStyleSheet("color: red;");
+    stale_note_->hide();
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(progress_);
     bottom->addWidget(status_text_, 1);
+    bottom->addWidget(stale_note_);
 
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);
@@ -242,6 +250,10 @@ QWidget* MainWindow::build_results_tab() {
     f.setPointSizeF(f.pointSizeF() * 1.4);
     title->setFont(f);
     title->setAlignment(Qt::AlignCenter);
+    results_note_ = new QLabel(tab);
+    results_note_->setStyleSheet("color: red; font-weight: bold;");
+    results_note_->setAlignment(Qt::AlignCenter);
+    results_note_->hide();
     results_view_ = new qt::GridView(&doc_.ZCSG5, tab);
     results_view_->grid_model()->set_read_only(true);
     results_view_->set_widen_to_fit(qt::GridView::Fit::Headers);
@@ -257,6 +269,7 @@ QWidget* MainWindow::build_results_tab() {
     bar->addWidget(export_button);
     auto* layout = new QVBoxLayout(tab);
     layout->addWidget(title);
+    layout->addWidget(results_note_);
     layout->addWidget(results_view_, 1);
     layout->addWidget(nodes_view_);
     layout->addLayout(bar);
@@ -322,10 +335,28 @@ void MainWindow::sync() {
     nodes_view_->refresh();
     button("To Calculate")->setEnabled(doc_.calculate_enabled);
     action("Print the Spreadsheet")->setEnabled(doc_.print_enabled);
+    show_results_state();
     plan_->sync();
     profile_->perfiles = doc_.profiles_enabled;
     profile_->update();
     show_tab(doc_.current_tab);
+}
+
+// Results computed from data changed since carry a note on their tabs and
+// under the tabs until "To Calculate" runs again.
+void MainWindow::show_results_state() {
+    const bool stale = results_out_of_date(doc_);
+    const QString suffix = stale ? QString(" ") + kOutOfDateTab : QString();
+    tabs_->setTabText(1, "Spreadsheet" + suffix);
+    tabs_->setTabText(2, "Profiles" + suffix);
+    for (int i : {1, 2}) {
+        tabs_->setTabToolTip(i, stale ? kOutOfDateNote : QString());
+        tabs_->tabBar()->setTabTextColor(i, stale ? QColor(Qt::red) : tabs_->tabBar()->palette().color(QPalette::WindowText));
+    }
+    stale_note_->setText(stale ? kOutOfDateNote : QString());
+    stale_note_->setVisible(stale);
+    results_note_->setText(stale ? kOutOfDateNote : QString());
+    results_note_->setVisible(stale);
 }
 
 void MainWindow::show_tab(int index) {
@@ -374,7 +405,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
                 open_options(1);
             } else {
                 open_options(2);
-                after_unit_flow_options(doc_, options_->editor(), *session_.messages);
+                guarded([&] { after_unit_flow_options(doc_, options_->editor(), *session_.messages); });
                 sync();
             }
             return true;
@@ -398,8 +429,9 @@ void MainWindow::new_project() {
 }
 
 void MainWindow::open_project() {
-    guarded([&] { open_command(doc_, *session_.dialogs, *session_.messages); });
-    plan_->editor().project_opened();
+    bool opened = false;
+    guarded([&] { opened = open_command(doc_, *session_.dialogs, *session_.messages); });
+    if (opened) plan_->editor().project_opened();
     sync();
 }
 
@@ -437,7 +469,7 @@ void MainWindow::paste() {
     const qt::GridView::Block block = input_view_->selection_block();
     if (block.left < 0 || block.top < 0) return;
     const std::string text = session_.clipboard ? session_.clipboard->text() : std::string();
-    kelvaro::paste(doc_, text, block.left, block.top);
+    kelvaro::paste(doc_, text, block.left, block.top, *session_.messages);
     sync();
 }
 
@@ -498,8 +530,13 @@ void MainWindow::wheelEvent(QWheelEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    guarded([&] { close_command(doc_, *session_.dialogs, *session_.messages); });
-    event->accept();
+    // The window stays open unless the changes were saved or discarded.
+    bool may_close = false;
+    guarded([&] { may_close = close_command(doc_, *session_.dialogs, *session_.messages); });
+    if (may_close)
+        event->accept();
+    else
+        event->ignore();
 }
 
 }  // namespace velmora::kelvaro::ui

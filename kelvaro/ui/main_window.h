@@ -36,6 +36,9 @@ class PlanView;
 class ProfileView;
 
 extern const char* const kCaption;  // "Kelvaro-Orvane"
+// The note on the result tabs and under them while the results are out of date.
+extern const char* const kOutOfDateTab;
+extern const char* const kOutOfDateNote;
 
 // What the window asks of the outside world; tests script all of it.
 struct Session {
@@ -64,6 +67,9 @@ public:
     QAction* action(const QString& text_or_hint) const;
     QProgressBar* progress_bar() const { return progress_; }
     QLabel* status_text() const { return status_text_; }
+    // The out-of-date note under the tabs and above the results table.
+    QLabel* stale_note() const { return stale_note_; }
+    QLabel* results_note() const { return results_note_; }
     QLabel* status_panel(int i) const { return panels_[static_cast<size_t>(i)]; }
     QSpinBox* grid_at() const { return grid_at_; }
     PlanView* plan_view() const { return plan_; }
@@ -108,6 +114,7 @@ private:
     QWidget* build_profiles_tab();
     void sync();
     void show_tab(int index);
+    void show_results_state();
     void tab_changed(int index);
     void project_box_key(int box);
     void import_survey(const terrain::SurveyBook& book);
@@ -127,6 +134,8 @@ private:
     QList<QAction*> actions_;
     QProgressBar* progress_ = nullptr;
     QLabel* status_text_ = nullptr;
+    QLabel* stale_note_ = nullptr;
+    QLabel* results_note_ = nullptr;
     std::array<QLabel*, 4> panels_{};
     QPushButton* grid_toggle_ = nullptr;
     QSpinBox* grid_at_ = nullptr;
