@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 namespace velmora::tosquin {
 namespace {
@@ -16,9 +17,6 @@ using numtext::format_general;
 using numtext::read_lenient;
 
 std::string fmt2(double x) { return format_fixed(x, 2); }
-
-// Rounding to the nearest integer, ties to the even neighbour.
-double round_even(double x) { return std::nearbyint(x); }
 
 double number_or_refuse(const std::string& text, const std::string& what) {
     if (!numtext::is_number(text)) throw DesignRefusal("Invalid data: the " + what + " '" + text + "' is not a number.");
@@ -188,122 +186,226 @@ std::string coeficientehw(const ReferenceData& ref, const std::string& wp) {
     return hwc;
 }
 
+namespace {
+
+// Static pressures closer than this to a design pressure count as equal: the
+// class-limit points are written as text and read back, which moves them by
+// far less than a micrometre.
+constexpr double kPressureTolerance = 1e-6;
+
+// The breakpoints of one bisection round: `split` is the first stretch of the
+// smaller diameter, `p` the first stretch after the predetermined one.
+struct Cuts {
+    std::vector<Breakpoint> bps;
+    size_t split = 0, p = 0;
+};
+
+Cuts section_breakpoints(const Document& doc, const Section& s, const std::vector<PipeClass>& larger, double l) {
+    Cuts c;
+    c.bps.push_back(breakpoint(format_general(s.xs)));
+    for (double x : class_limits(doc, s.xs, s.xe, s.zs, larger)) c.bps.push_back(breakpoint(format_general(x)));
+    c.bps.push_back(breakpoint(format_general(s.xe)));
+    if (s.lp > 0) insert_before_greater(c.bps, breakpoint(format_general(s.xs + s.lp)), 1);
+    const Grid& fixed = doc.tramosfijos;
+    for (int r = 1; r < fixed.row_count(); ++r) {
+        double from = read_lenient(fixed(0, r)), to = read_lenient(fixed(1, r));
+        if (!(from >= 0 && to > 0)) continue;
+        if (s.xs <= from && from < s.xe) insert_before_greater(c.bps, breakpoint(fixed(0, r)));
+        if (s.xs <= to && to < s.xe) insert_before_greater(c.bps, breakpoint(fixed(1, r)));
+    }
+    c.split = insert_before_greater(c.bps, breakpoint(format_general(s.xs + s.lp + l)));
+    // Without a predetermined stretch there is none before the larger
+    // diameter, even when a forced section starts at the section start with
+    // the same text.
+    if (s.lp > 0) {
+        const std::string p_text = format_general(s.xs + s.lp);
+        for (size_t k = 0; k < c.bps.size(); ++k)
+            if (c.bps[k].text == p_text) c.p = k;
+    }
+    return c;
+}
+
+int highest_pressure(const std::vector<PipeClass>& classes) {
+    int p = 0;
+    for (const auto& c : classes) p = std::max(p, c.p);
+    return p;
+}
+
+// One stretch per pair of breakpoints: the predetermined diameter, then the
+// larger, then the smaller, each with the class (by its index in the larger
+// diameter's list) that covers the stretch's static pressure.
+std::vector<Stretch> lay_stretches(const Document& doc, const Section& s, const Cuts& c,
+                                   const std::vector<PipeClass>& larger, const std::vector<PipeClass>& smaller,
+                                   double nd_large, double nd_small) {
+    std::vector<Stretch> out;
+    for (size_t k = 0; k + 1 < c.bps.size(); ++k) {
+        const double a = c.bps[k].value, b = c.bps[k + 1].value;
+        const int found = covering_class(larger, max_static_pressure(doc, s.zs, a, b));
+        if (found < 0)
+            throw DesignRefusal("Section " + std::to_string(s.number) + " cannot be designed: from " + fmt2(a) +
+                                " m on the static pressure exceeds the highest pressure class (" +
+                                std::to_string(highest_pressure(larger)) +
+                                " m). Place a break pressure box upstream of that point.");
+        const auto u = static_cast<size_t>(found);
+        const std::vector<PipeClass>* list = &smaller;
+        double nd = nd_small;
+        const char* which = "smaller";
+        if (k < c.p) list = &s.predetermined, nd = s.dp, which = "predetermined";
+        else if (k < c.split) list = &larger, nd = nd_large, which = "larger";
+        if (u >= list->size())
+            throw DesignRefusal("Invalid data: the " + std::string(which) + " diameter " + format_general(nd) +
+                                " has no pressure class number " + std::to_string(u + 1) +
+                                "; every diameter must offer the same classes in the same order.");
+        const PipeClass& cls = (*list)[u];
+        out.push_back({a, b, format_general(nd), cls.id, cls.hwc, cls.wp, cls.p});
+    }
+    return out;
+}
+
+// Design pressure of the pressure-table row with WP text `wp` (the last such
+// row); 0 when there is none or it is not a whole number.
+int design_pressure(const ReferenceData& ref, const std::string& wp) {
+    int p = 0;
+    const Grid& t = ref.presiones;
+    for (int r = 1; r < t.row_count(); ++r)
+        if (t(1, r) == wp) p = numtext::is_integer(t(2, r)) ? static_cast<int>(numtext::read_int_lenient(t(2, r))) : 0;
+    return p;
+}
+
+// The predetermined sections force their working pressure on every stretch
+// that starts inside them.
+void force_predetermined_sections(const Document& doc, Section& s) {
+    const Grid& fixed = doc.tramosfijos;
+    for (int r = 1; r < fixed.row_count(); ++r) {
+        double from = read_lenient(fixed(0, r)), to = read_lenient(fixed(1, r));
+        if (!(from >= 0 && to > 0)) continue;
+        for (auto& st : s.stretches) {
+            if (!(from <= st.start && st.start < to)) continue;
+            st.wp = fixed(3, r);
+            st.id = diametrointerno(doc.ref, st.nd, st.wp);
+            st.hwc = coeficientehw(doc.ref, st.wp);
+            st.p = design_pressure(doc.ref, st.wp);
+            if (st.id.empty())
+                throw DesignRefusal("Invalid data: the predetermined section from " + fixed(0, r) + " to " +
+                                    fixed(1, r) + " asks for the working pressure '" + st.wp +
+                                    "', which the catalogue does not offer for the diameter " + st.nd + ".");
+        }
+    }
+}
+
+double section_loss(const Document& doc, const Section& s) {
+    double hf = 0;
+    for (const auto& st : s.stretches) hf += stretch_loss(doc, st);
+    return hf;
+}
+
+double nd_at(const ReferenceData& ref, int i) { return read_lenient(ref.ldn[static_cast<size_t>(i)]); }
+
+}  // namespace
+
+double max_static_pressure(const Document& doc, double zs, double a, double b) {
+    if (b < a) std::swap(a, b);
+    double lowest = std::min(calculocota(doc, a), calculocota(doc, b));
+    const int n = station_count(doc);
+    for (int i = 0; i < n; ++i) {
+        const double x = station_x(doc, i);
+        if (a <= x && x <= b) lowest = std::min(lowest, station_z(doc, i));
+    }
+    return zs - lowest;
+}
+
+int covering_class(const std::vector<PipeClass>& classes, double static_pressure) {
+    for (size_t i = 0; i < classes.size(); ++i)
+        if (classes[i].p + kPressureTolerance >= static_pressure) return static_cast<int>(i);
+    return -1;
+}
+
+std::vector<double> class_limits(const Document& doc, double xs, double xe, double zs,
+                                 const std::vector<PipeClass>& classes) {
+    std::vector<int> pressures;
+    for (const auto& c : classes)
+        if (std::find(pressures.begin(), pressures.end(), c.p) == pressures.end()) pressures.push_back(c.p);
+    std::vector<double> out;
+    const int n = station_count(doc);
+    for (int i = 0; i + 1 < n; ++i) {
+        const double x0 = station_x(doc, i), x1 = station_x(doc, i + 1);
+        const double z0 = station_z(doc, i), z1 = station_z(doc, i + 1);
+        double za = z0, zb = z1;
+        if (x0 == x1) {
+            // A drop at one distance: its limits lie at that distance.
+            if (!(xs <= x0 && x0 <= xe)) continue;
+        } else {
+            // The part of the segment inside the section, with the ground's
+            // elevations at its ends.
+            const double lo = std::max(std::min(x0, x1), xs), hi = std::min(std::max(x0, x1), xe);
+            if (!(lo < hi)) continue;
+            auto ground = [&](double x) { return z0 + (z1 - z0) * (x - x0) / (x1 - x0); };
+            za = lo == x0 ? z0 : lo == x1 ? z1 : ground(lo);
+            zb = hi == x1 ? z1 : hi == x0 ? z0 : ground(hi);
+        }
+        for (int p : pressures) {
+            const double e = zs - p;
+            if (std::min(za, zb) < e && e < std::max(za, zb)) out.push_back(x0 + (e - z0) * (x1 - x0) / (z1 - z0));
+        }
+    }
+    // A level crossed exactly at a station inside the section: the crossing
+    // is the station itself (a level only touched there is no limit).
+    for (int i = 1; i + 1 < n; ++i) {
+        const double x = station_x(doc, i), z = station_z(doc, i);
+        if (!(xs < x && x < xe)) continue;
+        const double before = station_z(doc, i - 1), after = station_z(doc, i + 1);
+        for (int p : pressures) {
+            const double e = zs - p;
+            if (z == e && !((before > e && after > e) || (before < e && after < e))) out.push_back(x);
+        }
+    }
+    std::stable_sort(out.begin(), out.end());
+    return out;
+}
+
 bool disenarseccion(const Document& doc, Section& s, double ndl, double nds) {
     const ReferenceData& ref = doc.ref;
     int il = index_in_ldn(ref, ndl), is = index_in_ldn(ref, nds);
     if (il < 0 || is < 0)
         throw DesignRefusal("Invalid data: the diameters " + format_general(ndl) + " and " + format_general(nds) +
                             " are not both in the pressure for first instance design.");
-    const int n = station_count(doc);
     const double target = s.ze + doc.presionresidual;
     double lo = 0.1, hi = s.lr;
     int rounds = 0;
     for (;;) {
         ++rounds;
         const double l = lo + (hi - lo) / 2;
-        s.stretches.clear();
-        const double nd_large = read_lenient(ref.ldn[static_cast<size_t>(il)]);
-        const double nd_small = read_lenient(ref.ldn[static_cast<size_t>(is)]);
+        const double nd_large = nd_at(ref, il), nd_small = nd_at(ref, is);
         const auto larger = class_list(ref, nd_large);
         const auto smaller = class_list(ref, nd_small);
         if (larger.empty())
             throw DesignRefusal("Invalid data: the diameter " + format_general(nd_large) +
                                 " has no pressure class in the catalogue and the pressure table.");
+        const Cuts cuts = section_breakpoints(doc, s, larger, l);
+        s.stretches = lay_stretches(doc, s, cuts, larger, smaller, nd_large, nd_small);
+        force_predetermined_sections(doc, s);
 
-        // Breakpoints: section start, class limits on the ground, section end.
-        std::vector<Breakpoint> bps{breakpoint(format_general(s.xs))};
-        for (int i = 0; i + 1 < n; ++i) {
-            double x0 = station_x(doc, i), x1 = station_x(doc, i + 1);
-            if (!(x0 >= s.xs && x1 <= s.xe)) continue;
-            double z0 = station_z(doc, i), z1 = station_z(doc, i + 1);
-            for (const auto& cls : larger) {
-                double e = s.zs - cls.p;
-                if (std::min(z0, z1) < e && e < std::max(z0, z1))
-                    bps.push_back(breakpoint(format_general(x0 + (e - z0) * (x1 - x0) / (z1 - z0))));
-            }
-        }
-        bps.push_back(breakpoint(format_general(s.xe)));
-        if (s.lp > 0) insert_before_greater(bps, breakpoint(format_general(s.xs + s.lp)), 1);
-        const Grid& fixed = doc.tramosfijos;
-        for (int r = 1; r < fixed.row_count(); ++r) {
-            double from = read_lenient(fixed(0, r)), to = read_lenient(fixed(1, r));
-            if (!(from >= 0 && to > 0)) continue;
-            if (s.xs <= from && from < s.xe) insert_before_greater(bps, breakpoint(fixed(0, r)));
-            if (s.xs <= to && to < s.xe) insert_before_greater(bps, breakpoint(fixed(1, r)));
-        }
-        const size_t split = insert_before_greater(bps, breakpoint(format_general(s.xs + s.lp + l)));
-        // First stretch after the predetermined one. Without a predetermined
-        // stretch there is none before it, even when a forced section starts
-        // at the section start with the same text.
-        size_t p = 0;
-        if (s.lp > 0) {
-            const std::string p_text = format_general(s.xs + s.lp);
-            for (size_t k = 0; k < bps.size(); ++k)
-                if (bps[k].text == p_text) p = k;
-        }
-
-        for (size_t k = 0; k + 1 < bps.size(); ++k) {
-            const double zr = round_even(calculocota(doc, bps[k].value));
-            size_t u = larger.size() - 1;
-            for (size_t i = 0; i < larger.size(); ++i)
-                if (round_even(s.zs - larger[i].p) <= zr) {
-                    u = i;
-                    break;
-                }
-            if (k >= 1 && std::fabs(bps[k].value - (s.xs + l)) > 0.01 && round_even(s.zs - larger[u].p) == zr &&
-                read_lenient(s.stretches.back().wp) == read_lenient(larger[u].wp))
-                ++u;
-            const std::vector<PipeClass>* list = &smaller;
-            double nd = nd_small;
-            const char* which = "smaller";
-            if (k < p) list = &s.predetermined, nd = s.dp, which = "predetermined";
-            else if (k < split) list = &larger, nd = nd_large, which = "larger";
-            if (u >= larger.size())
-                throw DesignRefusal("Section " + std::to_string(s.number) + " cannot be designed: from " +
-                                    fmt2(bps[k].value) + " m on the static pressure exceeds the highest pressure "
-                                    "class (" + std::to_string(larger.back().p) +
-                                    " m). Place a break pressure box upstream of that point.");
-            if (u >= list->size())
-                throw DesignRefusal("Invalid data: the " + std::string(which) + " diameter " + format_general(nd) +
-                                    " has no pressure class number " + std::to_string(u + 1) +
-                                    "; every diameter must offer the same classes in the same order.");
-            const PipeClass& cls = (*list)[u];
-            s.stretches.push_back({bps[k].value, bps[k + 1].value, format_general(nd), cls.id, cls.hwc, cls.wp});
-        }
-
-        for (int r = 1; r < fixed.row_count(); ++r) {
-            double from = read_lenient(fixed(0, r)), to = read_lenient(fixed(1, r));
-            if (!(from >= 0 && to > 0)) continue;
-            for (auto& st : s.stretches) {
-                if (!(from <= st.start && st.start < to)) continue;
-                st.wp = fixed(3, r);
-                st.id = diametrointerno(ref, st.nd, st.wp);
-                st.hwc = coeficientehw(ref, st.wp);
-                if (st.id.empty())
-                    throw DesignRefusal("Invalid data: the predetermined section from " + fixed(0, r) + " to " +
-                                        fixed(1, r) + " asks for the working pressure '" + st.wp +
-                                        "', which the catalogue does not offer for the diameter " + st.nd + ".");
-            }
-        }
-
-        double hf = 0;
-        for (const auto& st : s.stretches) hf += stretch_loss(doc, st);
+        const double hf = section_loss(doc, s);
         const double residual_gap = target - (s.zs - hf);
         if (target >= s.zs - hf) lo = l;
         else hi = l;
 
-        bool stuck = false;
+        // The pair moves down when the smaller diameter alone loses too
+        // little, up when the larger alone loses too much.
+        bool stuck = false, below_minimum = false;
         if (l < 0.2) {
             lo = 0.1, hi = s.lr;
             if (is == 0) stuck = true;
+            else if (nd_at(ref, is - 1) < ref.diametrominimo) below_minimum = true;
             else il = is, --is;
         }
-        if (!stuck && s.lr - l < 0.2) {
+        if (!stuck && !below_minimum && s.lr - l < 0.2) {
             lo = 0.1, hi = s.lr;
             if (il + 1 >= static_cast<int>(ref.ldn.size())) stuck = true;
             else is = il, ++il;
         }
         if (std::fabs(residual_gap) < 0.001 || rounds >= 51) break;
+        if (below_minimum) throw DesignRefusal(kMinimumDiameterMessage);
         // No smaller (or larger) diameter to move the pair to: the section
         // cannot reach the required residual pressure.
         if (stuck) return false;
@@ -311,190 +413,246 @@ bool disenarseccion(const Document& doc, Section& s, double ndl, double nds) {
     return rounds <= 50;
 }
 
+namespace {
+
+// Section J's working data before the bisection: predetermined stretch, ends,
+// available head and length. Throws DesignRefusal when it cannot be designed.
+Section prepare_section(const Document& doc, int j, double& head) {
+    const ReferenceData& ref = doc.ref;
+    Section s;
+    s.number = j;
+    const Grid& pre = doc.predeterminados;
+    double from = read_lenient(pre(1, j)), to = read_lenient(pre(2, j));
+    s.dp = read_lenient(pre(3, j));
+    s.lp = std::max(0.0, to - from);
+    s.predetermined = class_list(ref, s.dp);
+    double hp = 0;
+    if (s.lp > 0) {
+        if (s.predetermined.empty())
+            throw DesignRefusal("Invalid data: the predetermined diameter " + pre(3, j) + " of section " +
+                                std::to_string(j) + " has no pressure class in the catalogue.");
+        if (s.dp < ref.diametrominimo)
+            throw DesignRefusal("Section " + std::to_string(j) + ": the predetermined diameter " + pre(3, j) +
+                                " is smaller than the minimun diameter " + format_general(ref.diametrominimo) +
+                                ". Choose another one in Insert->Diameter or allow smaller diameters in "
+                                "Options->Minimun Diameter menu");
+        const PipeClass& first = s.predetermined.front();
+        hp = head_loss(doc.caudal, number_or_refuse(first.hwc, "HWC of the working pressure " + first.wp),
+                       number_or_refuse(first.id, "internal diameter"), s.lp);
+    }
+    s.xs = numtext::val(doc.seccionesx[static_cast<size_t>(j - 1)]);
+    s.xe = numtext::val(doc.seccionesx[static_cast<size_t>(j)]);
+    s.zs = numtext::val(doc.seccionesz[static_cast<size_t>(j - 1)]);
+    s.ze = numtext::val(doc.seccionesz[static_cast<size_t>(j)]);
+    head = s.zs - s.ze - doc.presionresidual - hp;
+    s.lr = s.xe - s.xs - s.lp;
+    if (s.lr < 0.4)
+        throw DesignRefusal("Section " + std::to_string(j) + " cannot be designed: it is too short (" + fmt2(s.lr) +
+                            " m after the predetermined diameter).");
+    if (!(head > 0))
+        throw DesignRefusal("Section " + std::to_string(j) +
+                            " cannot be designed: its end is not lower than its start by more than the residual "
+                            "pressure (available head " +
+                            fmt2(head) + " m).");
+    return s;
+}
+
+// No stretch may carry a class whose design pressure is below the static
+// pressure anywhere along it, whatever chose the class (the design, a
+// predetermined section, a catalogue whose diameters offer different classes).
+void check_classes_cover(const Document& doc, const Section& s) {
+    for (const auto& st : s.stretches) {
+        const double pressure = max_static_pressure(doc, s.zs, st.start, st.end);
+        if (st.p + kPressureTolerance >= pressure) continue;
+        throw DesignRefusal("Section " + std::to_string(s.number) + " cannot be designed: the stretch from " +
+                            fmt2(st.start) + " to " + fmt2(st.end) + " m would carry the working pressure " + st.wp +
+                            " (design pressure " + std::to_string(st.p) + " m) while its static pressure reaches " +
+                            fmt2(pressure) + " m. Check the predetermined sections and the pressure classes.");
+    }
+}
+
+// Section J designed: the pair around the equivalent diameter, bisected, one
+// size up when it does not converge, and the user's say when neither does.
+// Nothing when the user stops the run.
+std::optional<Section> design_section(const Document& doc, Messages& messages, int j, double c0) {
+    const ReferenceData& ref = doc.ref;
+    double head = 0;
+    Section s = prepare_section(doc, j, head);
+    const double deq = equivalent_diameter(doc.caudal, c0, s.lr, head);
+
+    int il = -1, is = -1;
+    double idl = 10000, ids = 0;
+    for (size_t i = 0; i < ref.ld.size(); ++i) {
+        double v = read_lenient(ref.ld[i]);
+        if (v > deq && v < idl) idl = v, il = static_cast<int>(i);
+        if (v < deq && v > ids) ids = v, is = static_cast<int>(i);
+    }
+    if (il < 0)
+        throw DesignRefusal("Section " + std::to_string(j) +
+                            " cannot be designed: it needs a diameter larger than the largest of the catalogue "
+                            "(equivalent diameter " +
+                            fmt2(deq) + " mm).");
+    const double ndl = nd_at(ref, il);
+    // The pair may not reach below the minimum: neither its larger diameter
+    // nor its smaller one.
+    if (ndl <= ref.diametrominimo || (is >= 0 && nd_at(ref, is) < ref.diametrominimo))
+        throw DesignRefusal(kMinimumDiameterMessage);
+    if (is < 0)
+        throw DesignRefusal("Section " + std::to_string(j) +
+                            " cannot be designed: it needs a diameter smaller than the smallest of the catalogue "
+                            "(equivalent diameter " +
+                            fmt2(deq) + " mm).");
+
+    bool ok = disenarseccion(doc, s, ndl, nd_at(ref, is));
+    if (!ok) {
+        for (const auto& t : ref.ldn) {
+            const double next = read_lenient(t);
+            if (!(next > ndl)) continue;
+            Section retry = s;
+            ok = disenarseccion(doc, retry, next, ndl);
+            s = std::move(retry);
+            break;
+        }
+    }
+    if (!ok && messages.question("The conditions do not allow a design by deafault. Do you want to continue?",
+                                 "Warning") != Answer::Yes)
+        return std::nullopt;
+    check_classes_cover(doc, s);
+    return s;
+}
+
+std::vector<double> stretch_losses(const Document& doc, const Section& s) {
+    std::vector<double> losses;
+    for (const auto& st : s.stretches) losses.push_back(stretch_loss(doc, st));
+    return losses;
+}
+
+// The section's grade line (head losses at full precision) and, turned 90
+// degrees, one label per stretch with its mark at the stretch start.
+void draw_section(const Document& doc, Canvas& canvas, const Section& s, const std::vector<double>& losses) {
+    const GraphState& g = doc.graph;
+    canvas.set_pen(Pen{colors::kBlue, 1, PenStyle::Solid});
+    std::vector<PointF> hgl{convertirxy(g, s.zs, s.xs)};
+    double sum = 0;
+    for (size_t k = 0; k < s.stretches.size(); ++k) {
+        sum += losses[k];
+        hgl.push_back(convertirxy(g, s.zs - sum, s.stretches[k].end));
+    }
+    canvas.polyline(hgl);
+    Font font = canvas.font();
+    font.angle = 90;
+    font.size = 7;
+    canvas.set_font(font);
+    const double bottom = convertirxy(g, g.zmin, g.xmin).y;
+    for (size_t k = 0; k < s.stretches.size(); ++k) {
+        const Stretch& st = s.stretches[k];
+        ClassText t = class_text(doc.ref, st);
+        std::string label = format_fixed(st.end - st.start, 0);
+        if (t.found) label += " M " + t.diameter + t.mark + t.pressure + t.unit_text;
+        const double px = convertirxy(g, 0, st.start).x;
+        canvas.set_pen(Pen{colors::kBlack, 1, PenStyle::Solid});
+        canvas.text(px + 3, bottom - 10, label);
+        if (k == 0 && st.start > doc.first_distance) {
+            canvas.set_pen(Pen{colors::kBlack, 1, PenStyle::Dot});
+            canvas.line(px, convertirxy(g, calculocota(doc, st.start), st.start).y, px, bottom - 10);
+        } else {
+            canvas.line(px, bottom, px, bottom - 10);
+        }
+    }
+    font.angle = 0;
+    canvas.set_font(font);
+}
+
+// Pipe cost of the section: every catalogue row of the stretch's WP and ND
+// prices its length.
+double section_cost(const ReferenceData& ref, const Section& s) {
+    double total = 0;
+    for (const auto& st : s.stretches) {
+        const double wp = static_cast<double>(numtext::read_int_lenient(st.wp));
+        const double nd = read_lenient(st.nd);
+        for (int r = 1; r < ref.catalogo.row_count(); ++r)
+            if (read_lenient(ref.catalogo(3, r)) == wp && read_lenient(ref.catalogo(2, r)) == nd)
+                total += (st.end - st.start) * read_lenient(ref.catalogo(5, r));
+    }
+    return total;
+}
+
+// The section row and one row per stretch after sheet row `row`; returns the
+// last row written. The grade line carries the losses as the sheet rounds
+// them.
+int write_section_rows(Document& doc, const Section& s, const std::vector<double>& losses, int row) {
+    Grid& sheet = doc.StringGrid1;
+    ++row;
+    sheet.clear_row(row);
+    sheet.set_cell(0, row, "Section " + std::to_string(s.number) + " ---");
+    sheet.set_cell(1, row, "Q= " + fmt2(doc.caudal) + " " + doc.ref.units.flow);
+    double hgl_from = s.zs;
+    for (size_t k = 0; k < s.stretches.size(); ++k) {
+        const Stretch& st = s.stretches[k];
+        ++row;
+        sheet.clear_row(row);
+        ClassText t = class_text(doc.ref, st);
+        const double id = read_lenient(st.id);
+        const std::string hf_text = fmt2(losses[k]);
+        const std::string from_hgl = fmt2(hgl_from);
+        const std::string to_hgl = fmt2(read_lenient(from_hgl) - read_lenient(hf_text));
+        const std::string from_elev = fmt2(calculocota(doc, st.start));
+        const std::string to_elev = fmt2(calculocota(doc, st.end));
+        const double velocity = doc.caudal / 1000 / (std::numbers::pi / 4 * (id / 1000) * (id / 1000));
+        sheet.set_row(row, {fmt2(st.start), fmt2(st.end), fmt2(st.end - st.start), st.id, t.diameter, t.pressure,
+                            hf_text, fmt2(velocity), from_elev, to_elev, from_hgl, to_hgl,
+                            fmt2(read_lenient(from_hgl) - read_lenient(from_elev)),
+                            fmt2(read_lenient(to_hgl) - read_lenient(to_elev))});
+        hgl_from -= read_lenient(hf_text);
+    }
+    return row;
+}
+
+}  // namespace
+
 RunResult calcular(Document& doc, Messages& messages, Canvas* canvas, bool mostrarentierros) {
     doc.commands.export_sheet = true;
     doc.commands.new_project = true;
+    // The cost shown is always the cost of the sheet on screen: a run that
+    // stops leaves none.
+    doc.status_panels[3].clear();
     const ReferenceData& ref = doc.ref;
-    Grid& sheet = doc.StringGrid1;
-    const GraphState& g = doc.graph;
-    const bool draw = canvas != nullptr && g.present;
+    const bool draw = canvas != nullptr && doc.graph.present;
 
     const std::string& c0_text = ref.presiones(3, 1);
     const double c0 = numtext::is_integer(c0_text) ? static_cast<double>(numtext::read_int_lenient(c0_text)) : 150.0;
     double total = 0;
     int row = 0;
-    const double q = doc.caudal;
 
     // The rows written so far stay visible, also when a run stops.
-    auto finish_sheet = [&] { sheet.set_row_count(row + 1); };
+    auto stop = [&] {
+        doc.StringGrid1.set_row_count(row + 1);
+        return RunResult::Stopped;
+    };
 
     try {
-        if (!(q >= 0)) throw DesignRefusal("Invalid data: the flow must not be negative.");
+        if (!(doc.caudal >= 0)) throw DesignRefusal("Invalid data: the flow must not be negative.");
         check_first_instance(ref);
         if (doc.seccionesx.size() < static_cast<size_t>(doc.nsecciones) + 1 ||
             doc.seccionesz.size() < static_cast<size_t>(doc.nsecciones) + 1)
             throw DesignRefusal("Invalid data: the section list does not hold the ends of every section.");
 
         for (int j = 1; j <= doc.nsecciones; ++j) {
-            Section s;
-            s.number = j;
-            const Grid& pre = doc.predeterminados;
-            double from = read_lenient(pre(1, j)), to = read_lenient(pre(2, j));
-            s.dp = read_lenient(pre(3, j));
-            s.lp = std::max(0.0, to - from);
-            s.predetermined = class_list(ref, s.dp);
-            double hp = 0;
-            if (s.lp > 0) {
-                if (s.predetermined.empty())
-                    throw DesignRefusal("Invalid data: the predetermined diameter " + pre(3, j) + " of section " +
-                                        std::to_string(j) + " has no pressure class in the catalogue.");
-                const PipeClass& first = s.predetermined.front();
-                hp = head_loss(q, number_or_refuse(first.hwc, "HWC of the working pressure " + first.wp),
-                               number_or_refuse(first.id, "internal diameter"), s.lp);
-            }
-            s.xs = numtext::val(doc.seccionesx[static_cast<size_t>(j - 1)]);
-            s.xe = numtext::val(doc.seccionesx[static_cast<size_t>(j)]);
-            s.zs = numtext::val(doc.seccionesz[static_cast<size_t>(j - 1)]);
-            s.ze = numtext::val(doc.seccionesz[static_cast<size_t>(j)]);
-            const double h = s.zs - s.ze - doc.presionresidual - hp;
-            s.lr = s.xe - s.xs - s.lp;
-            if (s.lr < 0.4)
-                throw DesignRefusal("Section " + std::to_string(j) + " cannot be designed: it is too short (" +
-                                    fmt2(s.lr) + " m after the predetermined diameter).");
-            if (!(h > 0))
-                throw DesignRefusal("Section " + std::to_string(j) +
-                                    " cannot be designed: its end is not lower than its start by more than the "
-                                    "residual pressure (available head " +
-                                    fmt2(h) + " m).");
-            const double deq = equivalent_diameter(q, c0, s.lr, h);
-
-            int il = -1, is = -1;
-            double idl = 10000, ids = 0;
-            for (size_t i = 0; i < ref.ld.size(); ++i) {
-                double v = read_lenient(ref.ld[i]);
-                if (v > deq && v < idl) idl = v, il = static_cast<int>(i);
-                if (v < deq && v > ids) ids = v, is = static_cast<int>(i);
-            }
-            if (il < 0)
-                throw DesignRefusal("Section " + std::to_string(j) +
-                                    " cannot be designed: it needs a diameter larger than the largest of the "
-                                    "catalogue (equivalent diameter " +
-                                    fmt2(deq) + " mm).");
-            const double ndl = read_lenient(ref.ldn[static_cast<size_t>(il)]);
-            if (ndl == ref.diametrominimo) {
-                messages.warning("Warning",
-                                 "The design demands a smaller diameter than the minimun specified. Allow smaller "
-                                 "diameters in Options->Minimun Diameter menu");
-                finish_sheet();
-                return RunResult::Stopped;
-            }
-            if (is < 0)
-                throw DesignRefusal("Section " + std::to_string(j) +
-                                    " cannot be designed: it needs a diameter smaller than the smallest of the "
-                                    "catalogue (equivalent diameter " +
-                                    fmt2(deq) + " mm).");
-            const double nds = read_lenient(ref.ldn[static_cast<size_t>(is)]);
-
-            bool ok = disenarseccion(doc, s, ndl, nds);
-            if (!ok) {
-                double next = 0;
-                bool has_next = false;
-                for (const auto& t : ref.ldn)
-                    if (read_lenient(t) > ndl) {
-                        next = read_lenient(t);
-                        has_next = true;
-                        break;
-                    }
-                if (has_next) {
-                    Section retry = s;
-                    if (disenarseccion(doc, retry, next, ndl)) ok = true;
-                    s = std::move(retry);
-                }
-            }
-            if (!ok && messages.question("The conditions do not allow a design by deafault. Do you want to continue?",
-                                         "Warning") != Answer::Yes) {
-                finish_sheet();
-                return RunResult::Stopped;
-            }
-
-            // Head losses at full precision, and as the sheet rounds them.
-            std::vector<double> losses;
-            for (const auto& st : s.stretches) losses.push_back(stretch_loss(doc, st));
-
-            if (draw) {
-                canvas->set_pen(Pen{colors::kBlue, 1, PenStyle::Solid});
-                std::vector<PointF> hgl{convertirxy(g, s.zs, s.xs)};
-                double sum = 0;
-                for (size_t k = 0; k < s.stretches.size(); ++k) {
-                    sum += losses[k];
-                    hgl.push_back(convertirxy(g, s.zs - sum, s.stretches[k].end));
-                }
-                canvas->polyline(hgl);
-                Font font = canvas->font();
-                font.angle = 90;
-                font.size = 7;
-                canvas->set_font(font);
-                const double bottom = convertirxy(g, g.zmin, g.xmin).y;
-                for (size_t k = 0; k < s.stretches.size(); ++k) {
-                    const Stretch& st = s.stretches[k];
-                    ClassText t = class_text(ref, st);
-                    std::string label = format_fixed(st.end - st.start, 0);
-                    if (t.found) label += " M " + t.diameter + t.mark + t.pressure + t.unit_text;
-                    const double px = convertirxy(g, 0, st.start).x;
-                    canvas->set_pen(Pen{colors::kBlack, 1, PenStyle::Solid});
-                    canvas->text(px + 3, bottom - 10, label);
-                    if (k == 0 && st.start > doc.first_distance) {
-                        canvas->set_pen(Pen{colors::kBlack, 1, PenStyle::Dot});
-                        canvas->line(px, convertirxy(g, calculocota(doc, st.start), st.start).y, px, bottom - 10);
-                    } else {
-                        canvas->line(px, bottom, px, bottom - 10);
-                    }
-                }
-                font.angle = 0;
-                canvas->set_font(font);
-            }
-
-            for (const auto& st : s.stretches) {
-                const double wp = static_cast<double>(numtext::read_int_lenient(st.wp));
-                const double nd = read_lenient(st.nd);
-                for (int r = 1; r < ref.catalogo.row_count(); ++r)
-                    if (read_lenient(ref.catalogo(3, r)) == wp && read_lenient(ref.catalogo(2, r)) == nd)
-                        total += (st.end - st.start) * read_lenient(ref.catalogo(5, r));
-            }
-
-            ++row;
-            sheet.clear_row(row);
-            sheet.set_cell(0, row, "Section " + std::to_string(j) + " ---");
-            sheet.set_cell(1, row, "Q= " + fmt2(q) + " " + ref.units.flow);
-            double hgl_from = s.zs;
-            for (size_t k = 0; k < s.stretches.size(); ++k) {
-                const Stretch& st = s.stretches[k];
-                ++row;
-                sheet.clear_row(row);
-                ClassText t = class_text(ref, st);
-                const double id = read_lenient(st.id);
-                const std::string hf_text = fmt2(losses[k]);
-                const std::string from_hgl = fmt2(hgl_from);
-                const std::string to_hgl = fmt2(read_lenient(from_hgl) - read_lenient(hf_text));
-                const std::string from_elev = fmt2(calculocota(doc, st.start));
-                const std::string to_elev = fmt2(calculocota(doc, st.end));
-                const double velocity = q / 1000 / (std::numbers::pi / 4 * (id / 1000) * (id / 1000));
-                sheet.set_row(row, {fmt2(st.start), fmt2(st.end), fmt2(st.end - st.start), st.id, t.diameter,
-                                    t.pressure, hf_text, fmt2(velocity), from_elev, to_elev, from_hgl, to_hgl,
-                                    fmt2(read_lenient(from_hgl) - read_lenient(from_elev)),
-                                    fmt2(read_lenient(to_hgl) - read_lenient(to_elev))});
-                hgl_from -= read_lenient(hf_text);
-            }
+            std::optional<Section> s = design_section(doc, messages, j, c0);
+            if (!s) return stop();
+            const std::vector<double> losses = stretch_losses(doc, *s);
+            if (draw) draw_section(doc, *canvas, *s, losses);
+            total += section_cost(ref, *s);
+            row = write_section_rows(doc, *s, losses, row);
         }
     } catch (const DesignRefusal& e) {
         messages.warning("Warning", e.what());
-        finish_sheet();
-        return RunResult::Stopped;
+        return stop();
     }
 
     total += (doc.nsecciones - 1) * ref.preciocaja + doc.nvalvulasaire * ref.precioaire +
              doc.nvalvulaslavado * ref.preciolavado;
-    finish_sheet();
+    doc.StringGrid1.set_row_count(row + 1);
     doc.status_panels[3] = "Cost $=" + format_fixed(total, 0);
 
     auto points = underground_points(doc);

@@ -46,9 +46,12 @@ std::string diametrointerno(const ReferenceData& ref, const std::string& nd, con
 // HWC text of the pressure-table row with WP text `wp` (the last such row).
 std::string coeficientehw(const ReferenceData& ref, const std::string& wp);
 
+// One stretch of a section: its ends, its pipe and the design pressure (m)
+// of its class.
 struct Stretch {
     double start = 0, end = 0;
     std::string nd, id, hwc, wp;
+    int p = 0;
 };
 
 // Working data of one section.
@@ -60,9 +63,34 @@ struct Section {
     std::vector<Stretch> stretches;
 };
 
+inline constexpr const char* kMinimumDiameterMessage =
+    "The design demands a smaller diameter than the minimun specified. Allow smaller diameters in "
+    "Options->Minimun Diameter menu";
+
+// The highest static pressure (m) along [a, b] in a section whose start lies
+// at elevation zs: zs minus the lowest ground there (the ends and every
+// station between them).
+double max_static_pressure(const Document& doc, double zs, double a, double b);
+
+// Index of the first class, in list order, whose design pressure covers the
+// static pressure; -1 when none does. A class covers a pressure it equals.
+int covering_class(const std::vector<PipeClass>& classes, double static_pressure);
+
+// The accumulated distances, ascending, strictly between xs and xe where the
+// ground crosses the level of a class limit (zs - P for every design pressure
+// P of `classes`). Every station segment is clipped to the section first, so
+// a section end in the middle of a segment keeps the limits on its side.
+// Between two consecutive limits no class limit is crossed, so one class fits
+// the static pressure all along.
+std::vector<double> class_limits(const Document& doc, double xs, double xe, double zs,
+                                 const std::vector<PipeClass>& classes);
+
 // Designs the section with the pair (larger ndl, smaller nds); true when the
 // bisection converged within 50 rounds. The stretches of the last round are
-// kept either way. Throws DesignRefusal on data it cannot use.
+// kept either way. Every stretch gets the first class of the larger diameter
+// whose design pressure covers the highest static pressure along it. Throws
+// DesignRefusal on data it cannot use, where no class covers the static
+// pressure, and when the pair would have to move below the minimum diameter.
 bool disenarseccion(const Document& doc, Section& section, double ndl, double nds);
 
 enum class RunResult { Completed, Stopped };

@@ -87,6 +87,13 @@ TEST(CliTest, ExitStatusAndMessages) {
     fs::create_directories(dir / "rough_db");
     provision_reference_files(kShipped, dir / "rough_db");
     write_table_file(dir / "rough_db" / "pressures.csv", p);
+    // A box in mid-segment where the static pressure passes every class, and
+    // a pair that would step below the minimum diameter: both stop.
+    const std::string steep = write_lin("steep.lin", {"Steep", "4", "1", "3", "0", "900", "1000", "2000", "1500",
+                                                      "1400", "1300", "1250"});
+    textfile::write_lines(dir / "steep.des", {"2", "0.00,950.00,2000.00", "1500.00,1350.00,1250.00", "0", "", "",
+                                              "0", "", "", "", "", "", "", "", "0"});
+    const std::string thin = write_lin("thin.lin", {"Thin", "3", "0.5", "3", "0", "500", "1000", "1000", "966", "932"});
     const std::string db = " --data " + quoted(dir / "db");
     const std::string csv = " --csv " + quoted(dir / "out.csv");
     struct Case {
@@ -95,6 +102,10 @@ TEST(CliTest, ExitStatusAndMessages) {
         std::string err_part;
     } cases[] = {
         {"calc " + uphill + db + csv, 1, "Warning: Section 1 cannot be designed"},
+        {"calc " + steep + db + csv, 1,
+         "Warning: Section 1 cannot be designed: from 940.00 m on the static pressure exceeds the highest pressure "
+         "class (140 m)"},
+        {"calc " + thin + db + csv, 1, std::string("Warning: ") + kMinimumDiameterMessage},
         {"calc " + broken + db + csv, 2, "Error: File \"" + (dir / "broken.lin").string() + "\": line 3"},
         {"calc " + rough + " --data " + quoted(dir / "rough_db") + csv + " --answer no", 1,
          "Warning: The conditions do not allow a design by deafault. Do you want to continue?"},

@@ -420,5 +420,265 @@ TEST(CalcularTest, MinimumDiameterStopsTheRun) {
     EXPECT_EQ(cost_text(f.doc), "");
 }
 
+
+// ---- Pressure classes and the minimum diameter ------------------------------
+
+// The profile of a line that falls 250 m over 2 km, steeply at first.
+const std::vector<Station> kSteep = {{0, 1500}, {900, 1400}, {1000, 1300}, {2000, 1250}};
+
+std::vector<int> pressures_of(const std::vector<PipeClass>& classes) {
+    std::vector<int> p;
+    for (const auto& c : classes) p.push_back(c.p);
+    return p;
+}
+
+TEST(PressureClassTest, FirstClassThatCoversThePressure) {
+    std::vector<PipeClass> classes = {{70, "125", "150", "1"}, {89, "160", "150", "1"}, {112, "200", "150", "1"},
+                                      {140, "250", "150", "1"}};
+    struct Case {
+        double pressure;
+        int index;
+    } cases[] = {{-5, 0}, {0, 0}, {69.9, 0}, {70, 0}, {70.01, 1}, {89, 1}, {111.999, 2}, {140, 3}, {140.001, -1}};
+    for (const auto& c : cases) EXPECT_EQ(covering_class(classes, c.pressure), c.index) << c.pressure;
+    // Listed out of order, the first in list order that covers it.
+    std::swap(classes[1], classes[2]);
+    EXPECT_EQ(covering_class(classes, 75), 1);
+    EXPECT_EQ(covering_class(classes, {}), 0);
+    EXPECT_EQ(covering_class({}, 10), -1);
+}
+
+// A section end in the middle of a station segment keeps the class limits
+// on its side of the end (a box at 950 m on the segment 900-1000 m).
+TEST(PressureClassTest, ClassLimitsOfSegmentsCutByTheSectionEnds) {
+    Fixture f;
+    f.profile(kSteep, 1, 3);
+    const auto classes = class_list(f.doc.ref, 1);
+    ASSERT_EQ(pressures_of(classes), (std::vector<int>{70, 89, 112, 140}));
+    auto limits = [&](double xs, double xe, double zs) {
+        std::vector<std::string> out;
+        for (double x : class_limits(f.doc, xs, xe, zs, classes)) out.push_back(format_fixed(x, 2));
+        return out;
+    };
+    EXPECT_EQ(limits(0, 950, 1500), (std::vector<std::string>{"630.00", "801.00", "912.00", "940.00"}));
+    EXPECT_EQ(limits(950, 2000, 1350), (std::vector<std::string>{"1400.00", "1780.00"}));
+    // A section starting mid-segment (a box at 450 m).
+    EXPECT_EQ(limits(450, 1000, 1450), (std::vector<std::string>{"920.00", "939.00", "962.00", "990.00"}));
+}
+
+// The limits against a plain scan: wherever the class needed changes between
+// two points a centimetre apart, a limit lies between them, and every limit
+// lies where the static pressure equals a design pressure.
+TEST(PressureClassTest, ClassLimitsAgreeWithAPlainScan) {
+    struct Case {
+        std::vector<Station> stations;
+        double xs, xe;
+    } cases[] = {
+        {kSteep, 0, 950},
+        {kSteep, 455.5, 1999},
+        {{{0, 1000}, {300, 900}, {500, 950}, {900, 860}, {1200, 880}, {1500, 790}}, 0, 1500},
+        {{{0, 1000}, {300, 900}, {500, 950}, {900, 860}, {1200, 880}, {1500, 790}}, 150, 1333},
+        // Levels crossed and touched exactly at stations.
+        {{{0, 1000}, {200, 950}, {400, 930}, {600, 911}, {800, 925}, {900, 888}, {1000, 870}}, 0, 1000},
+        {{{0, 1000}, {100, 995}, {100, 940}, {800, 880}, {1000, 870}}, 0, 1000},
+    };
+    for (const auto& c : cases) {
+        Fixture f;
+        f.profile(c.stations, 1, 3);
+        const double zs = calculocota(f.doc, c.xs);
+        const auto classes = class_list(f.doc.ref, 1);
+        const auto limits = class_limits(f.doc, c.xs, c.xe, zs, classes);
+        EXPECT_TRUE(std::is_sorted(limits.begin(), limits.end()));
+        for (double x : limits) {
+            EXPECT_GT(x, c.xs);
+            EXPECT_LT(x, c.xe);
+            const double pressure = zs - calculocota(f.doc, x);
+            bool on_a_limit = false;
+            for (const auto& cls : classes) on_a_limit |= std::fabs(pressure - cls.p) < 1e-6;
+            EXPECT_TRUE(on_a_limit) << x << " " << pressure;
+        }
+        auto needed = [&](double x) { return covering_class(classes, zs - calculocota(f.doc, x)); };
+        for (double x = c.xs + 0.005; x + 0.01 <= c.xe; x += 0.01) {
+            if (needed(x) == needed(x + 0.01)) continue;
+            const bool found = std::any_of(limits.begin(), limits.end(),
+                                           [&](double l) { return l >= x - 1e-9 && l <= x + 0.01 + 1e-9; });
+            EXPECT_TRUE(found) << "no limit between " << x << " and " << x + 0.01;
+        }
+    }
+}
+
+// Section start elevation of every sheet row, from the section rows.
+struct SheetStretch {
+    int row;
+    double zs;
+};
+std::vector<SheetStretch> sheet_stretches(const Fixture& f) {
+    std::vector<SheetStretch> out;
+    double zs = 0;
+    bool first = false;
+    for (int r = 1; r < f.doc.StringGrid1.row_count(); ++r) {
+        if (f.doc.StringGrid1(0, r).rfind("Section", 0) == 0) {
+            first = true;
+            continue;
+        }
+        if (first) zs = f.cell(10, r);
+        first = false;
+        out.push_back({r, zs});
+    }
+    return out;
+}
+
+int design_pressure_of(const Fixture& f, const std::string& wp) {
+    const Grid& p = f.doc.ref.presiones;
+    for (int r = 1; r < p.row_count(); ++r)
+        if (p(1, r) == wp) return static_cast<int>(read_lenient(p(2, r)));
+    return -1;
+}
+
+// After any design no stretch carries a class whose design pressure is below
+// the static pressure at either of its ends, and no diameter is below the
+// minimum; a line that cannot be designed so stops with a message.
+TEST(PressureClassTest, EveryStretchIsRatedForItsStaticPressure) {
+    const std::vector<Station> rolling = {{0, 1000}, {300, 900}, {500, 950}, {900, 862}, {1200, 880}, {1500, 870}};
+    struct Case {
+        const char* name;
+        std::vector<Station> stations;
+        double q;
+        std::vector<double> boxes;
+        const char* stop;  // the message of a run that must stop, or null
+    } cases[] = {
+        {"box mid-segment, static above every class", kSteep, 1, {950}, "from 940.00 m on the static pressure exceeds"},
+        {"box on a segment end, static above every class downstream", kSteep, 1, {900},
+         "Section 2 cannot be designed: from 1800.00 m on"},
+        {"boxes on segment ends", kSteep, 3, {900, 1000}, nullptr},
+        {"box on the 125 PSI limit", kSteep, 1, {630, 1000}, nullptr},
+        {"box on the 200 PSI limit of the second segment", kSteep, 1, {912}, nullptr},
+        {"boxes mid-segment", kSteep, 1, {450, 940}, nullptr},
+        {"boxes mid-segment, more flow", kSteep, 3, {450, 940}, nullptr},
+        {"rolling ground, no box", rolling, 2, {}, nullptr},
+        {"rolling ground, box on a crest", rolling, 2, {500}, nullptr},
+        {"rolling ground, box mid-segment", rolling, 4, {700}, nullptr},
+        {"falling line, boxes on stations and between", falling_line(4000, 220, 200), 3, {1200, 2650}, nullptr},
+    };
+    for (const auto& c : cases) {
+        Fixture f;
+        f.profile(c.stations, c.q, 3);
+        for (double x : c.boxes) f.box(x);
+        // Short steep sections need the smallest diameters.
+        f.doc.ref.diametrominimo = 0.5;
+        const RunResult result = f.run(false);
+        if (c.stop) {
+            EXPECT_EQ(result, RunResult::Stopped) << c.name;
+            EXPECT_NE(f.messages_text().find(c.stop), std::string::npos) << c.name << ": " << f.messages_text();
+            continue;
+        }
+        ASSERT_EQ(result, RunResult::Completed) << c.name << ": " << f.messages_text();
+        const Grid& g = f.doc.StringGrid1;
+        for (const auto& st : sheet_stretches(f)) {
+            const int p = design_pressure_of(f, g(5, st.row));
+            for (int col : {8, 9})
+                EXPECT_GE(p + 0.01, st.zs - f.cell(col, st.row))
+                    << c.name << ": " << g(0, st.row) << "-" << g(1, st.row) << " " << g(5, st.row) << " PSI";
+            EXPECT_GE(f.cell(4, st.row), f.doc.ref.diametrominimo) << c.name;
+        }
+    }
+}
+
+// Along a stretch the class is the one the static pressure needs all along
+// it: compared with a plain scan every metre, away from the stretch ends.
+TEST(PressureClassTest, ClassesFollowTheStaticPressure) {
+    struct Case {
+        std::vector<Station> stations;
+        double q;
+        std::vector<double> boxes;
+    } cases[] = {
+        {kSteep, 1, {630, 1000}},
+        {kSteep, 1, {450, 940}},
+        {kSteep, 2.5, {912}},
+        {{{0, 1000}, {300, 900}, {500, 950}, {900, 862}, {1200, 880}, {1500, 870}}, 2, {}},
+        {{{0, 1000}, {200, 950}, {400, 930}, {600, 911}, {800, 925}, {900, 888}, {1000, 870}}, 1, {}},
+        {falling_line(3000, 135, 150), 2.5, {}},
+        {falling_line(4000, 220, 200), 3, {1200, 2650}},
+    };
+    for (const auto& c : cases) {
+        Fixture f;
+        f.profile(c.stations, c.q, 3);
+        for (double x : c.boxes) f.box(x);
+        f.doc.ref.diametrominimo = 0.5;
+        ASSERT_EQ(f.run(false), RunResult::Completed) << f.messages_text();
+        const Grid& g = f.doc.StringGrid1;
+        for (const auto& st : sheet_stretches(f)) {
+            const auto classes = class_list(f.doc.ref, f.cell(4, st.row));
+            for (double x = std::ceil(f.cell(0, st.row) + 0.5); x <= f.cell(1, st.row) - 0.5; x += 1) {
+                const double pressure = st.zs - calculocota(f.doc, x);
+                std::string needed = "none";
+                for (const auto& cls : classes)
+                    if (cls.p >= pressure) {
+                        needed = cls.wp;
+                        break;
+                    }
+                ASSERT_EQ(g(5, st.row), needed) << "at " << x << " m, static pressure " << pressure;
+            }
+        }
+    }
+}
+
+TEST(MinimumDiameterTest, NoPairReachesBelowTheMinimum) {
+    // Q 0.5 l/s over 1 km: the pair moves down to 0.75" / 0.5" on the way.
+    Fixture f;
+    f.profile({{0, 1000}, {500, 966}, {1000, 932}}, 0.5, 3);
+    ASSERT_EQ(f.doc.ref.diametrominimo, 0.75);
+    EXPECT_EQ(f.run(), RunResult::Stopped);
+    EXPECT_EQ(f.messages_text(), std::string(kMinimumDiameterMessage) + "\n");
+    // Allowed, the same line is laid with the smaller pair.
+    f.messages.clear();
+    f.doc.ref.diametrominimo = 0.5;
+    ASSERT_EQ(f.run(), RunResult::Completed) << f.messages_text();
+    EXPECT_EQ(f.doc.StringGrid1(4, f.stretch_rows().back()), "0.5");
+
+    // Over a range of falls and minimums (also one that is no catalogue
+    // diameter), a run either stops with the message or lays nothing below
+    // the minimum.
+    for (double minimum : {0.75, 0.8, 1.0})
+        for (double fall = 20; fall <= 120; fall += 4) {
+            Fixture g;
+            g.profile({{0, 1000}, {500, 1000 - fall / 2}, {1000, 1000 - fall}}, 0.5, 3);
+            g.doc.ref.diametrominimo = minimum;
+            if (g.run() == RunResult::Stopped) {
+                EXPECT_EQ(g.messages_text(), std::string(kMinimumDiameterMessage) + "\n") << fall << " " << minimum;
+                continue;
+            }
+            for (int r : g.stretch_rows()) EXPECT_GE(g.cell(4, r), minimum) << fall << " " << minimum;
+        }
+
+    // A predetermined diameter below the minimum is refused too.
+    Fixture p;
+    p.profile(falling_line(1000, 100, 100), 2, 5);
+    p.doc.predeterminados.set_row(1, {"0", "0.00", "200", "0.5", "15"});
+    EXPECT_EQ(p.run(), RunResult::Stopped);
+    EXPECT_NE(p.messages_text().find("Section 1: the predetermined diameter 0.5 is smaller than the minimun"),
+              std::string::npos)
+        << p.messages_text();
+}
+
+// A predetermined section may not force a class below the static pressure.
+TEST(PressureClassTest, ForcedClassBelowTheStaticPressureIsRefused) {
+    Fixture f;
+    f.profile(falling_line(2000, 120, 100), 2, 5);
+    f.doc.tramosfijos.set_row(1, {"1000", "2000", "PVC", "125"});
+    EXPECT_EQ(f.run(), RunResult::Stopped);
+    EXPECT_NE(f.messages_text().find("would carry the working pressure 125 (design pressure 70 m)"), std::string::npos)
+        << f.messages_text();
+}
+
+TEST(CalcularTest, StoppedRunLeavesNoCost) {
+    Fixture f;
+    f.profile(falling_line(2000, 120, 100), 2, 5);
+    ASSERT_EQ(f.run(), RunResult::Completed) << f.messages_text();
+    ASSERT_NE(cost_text(f.doc), "");
+    f.doc.ref.diametrominimo = 10;
+    EXPECT_EQ(f.run(), RunResult::Stopped);
+    EXPECT_EQ(cost_text(f.doc), "");
+}
+
 }  // namespace
 }  // namespace velmora::tosquin::testing
