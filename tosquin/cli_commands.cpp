@@ -11,6 +11,7 @@
 #include "tosquin/engine/profile.h"
 #include "tosquin/engine/project_files.h"
 #include "tosquin/engine/reference_files.h"
+#include "tosquin/engine/sheet_output.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -23,12 +24,6 @@ using namespace velmora;
 using namespace velmora::tosquin;
 
 namespace {
-
-bool same_file(const fs::path& a, const fs::path& b) {
-    std::error_code ec;
-    if (fs::exists(a, ec) && fs::exists(b, ec)) return fs::equivalent(a, b, ec);
-    return fs::weakly_canonical(a, ec) == fs::weakly_canonical(b, ec);
-}
 
 // The window's start-up, "Open" and design, headless. Throws FileError on
 // unreadable input.
@@ -49,9 +44,7 @@ int run_tosquin(const std::vector<std::string>& words) {
     const fs::path csv = args.require("csv");
     const bool yes = args.choice("answer", {"yes", "no"}, "yes") == "yes";
 
-    for (const char* ext : {".lin", ".des", ".top"})
-        if (same_file(csv, fs::path(lin).replace_extension(ext)))
-            throw cli::UsageError("the CSV file must not be one of the project's own files");
+    if (is_project_file(lin, csv)) throw cli::UsageError("the CSV file must not be one of the project's own files");
     if (!fs::is_directory(data)) {
         std::fprintf(stderr, "Error: the database folder \"%s\" does not exist\n", data.string().c_str());
         return 2;

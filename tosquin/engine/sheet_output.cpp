@@ -52,12 +52,14 @@ bool exportarexcel(const Grid& grid, const std::string& sheet_name, const fs::pa
     return true;
 }
 
-bool is_project_file(const Document& doc, const fs::path& file) {
-    if (doc.archivoproyecto.empty()) return false;
+bool is_project_file(const fs::path& lin, const fs::path& file) {
+    if (lin.empty()) return false;
     for (const char* ext : {".lin", ".des", ".top"})
-        if (same_file(file, fs::path(doc.archivoproyecto).replace_extension(ext))) return true;
+        if (same_file(file, fs::path(lin).replace_extension(ext))) return true;
     return false;
 }
+
+bool is_project_file(const Document& doc, const fs::path& file) { return is_project_file(doc.archivoproyecto, file); }
 
 bool export_sheet(Document& doc, FileDialogs& dialogs, Messages& messages) {
     static const char* const kExtensions[] = {"xlsx", "xls", "csv"};

@@ -31,7 +31,9 @@ Workbook sheet_workbook(const Grid& grid, const std::string& sheet_name);
 // `exportarexcel`: writes that workbook; false when it could not be saved.
 bool exportarexcel(const Grid& grid, const std::string& sheet_name, const std::filesystem::path& file);
 
-// Whether `file` is one of the project's own files (".lin", ".des", ".top").
+// Whether `file` is one of the project's own files (".lin", ".des", ".top"),
+// the project being the one of `lin` or the document's.
+bool is_project_file(const std::filesystem::path& lin, const std::filesystem::path& file);
 bool is_project_file(const Document& doc, const std::filesystem::path& file);
 
 // "Excel" and "Export to Excel": the save dialog with the three filters;

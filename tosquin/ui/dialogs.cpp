@@ -2,6 +2,7 @@
 
 #include "common/errors.h"
 #include "common/numtext.h"
+#include "tosquin/ui/guarded.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -25,20 +26,6 @@ QLabel* note(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setWordWrap(true);
     return label;
-}
-
-// Runs an engine command that may stop on a malformed file.
-template <typename F>
-bool guarded(Messages& messages, F&& f) {
-    try {
-        f();
-        return true;
-    } catch (const FileError& e) {
-        messages.error(e.what());
-    } catch (const ConversionError& e) {
-        messages.error(e.what());
-    }
-    return false;
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "tosquin/engine/survey.h"
 #include "tosquin/ui/dialogs.h"
 #include "tosquin/ui/graph_widget.h"
+#include "tosquin/ui/guarded.h"
 #include "tosquin/ui/symbols.h"
 
 #include <QAction>
@@ -137,21 +138,6 @@ bool paste_chord(int key) {
 
 }  // namespace
 
-template <typename F>
-bool MainWindow::guarded(F&& f) {
-    try {
-        f();
-        return true;
-    } catch (const FileError& e) {
-        messages_.error(e.what());
-    } catch (const ConversionError& e) {
-        messages_.error(e.what());
-    } catch (const CommandError& e) {
-        messages_.error(e.what());
-    }
-    return false;
-}
-
 MainWindow::MainWindow(const Folders& folders, std::filesystem::path help_file, Ports ports, QWidget* parent)
     : QMainWindow(parent),
       own_messages_(ports.messages ? nullptr : std::make_unique<qt::QtMessages>(this, "Tosquin")),
@@ -191,7 +177,7 @@ MainWindow::MainWindow(const Folders& folders, std::filesystem::path help_file, 
 
     // Start-up: the reference files, then the empty project on the "Data" tab.
     activated();
-    guarded([&] { nuevoproyecto(doc_); });
+    guarded(messages_, [&] { nuevoproyecto(doc_); });
     tabs_->setCurrentIndex(kData);
     connect(tabs_, &QTabWidget::currentChanged, this, &MainWindow::tab_changed);
     refresh_all();
@@ -398,9 +384,12 @@ void MainWindow::build_menus() {
     named(file->addAction("Save As", this, [this] { save_project_as(); }), "Save As");
     QMenu* sheet = file->addMenu("Save Spreadsheet As");
     sheet->menuAction()->setObjectName("Save Spreadsheet As");
-    named(sheet->addAction("Excel", this, [this] { guarded([&] { export_sheet(doc_, dialogs_, messages_); }); }),
+    named(sheet->addAction("Excel", this,
+                           [this] { guarded(messages_, [&] { export_sheet(doc_, dialogs_, messages_); }); }),
           "Excel");
-    named(sheet->addAction("CSV", this, [this] { guarded([&] { save_sheet_csv(doc_, dialogs_, messages_); }); }), "CSV");
+    named(sheet->addAction("CSV", this,
+                           [this] { guarded(messages_, [&] { save_sheet_csv(doc_, dialogs_, messages_); }); }),
+          "CSV");
     file->addSeparator();
     named(file->addAction("Diameters", this,
                           [this] {
@@ -412,7 +401,7 @@ void MainWindow::build_menus() {
     file->addSeparator();
     named(file->addAction("Exit", this,
                           [this] {
-                              if (doc_.cambios) guarded([&] { preguntarguardar(doc_, messages_); });
+                              if (doc_.cambios) guarded(messages_, [&] { preguntarguardar(doc_, messages_); });
                               close();
                           }),
           "Exit");
@@ -449,7 +438,7 @@ void MainWindow::build_menus() {
     tools->actions().back()->setToolTip("Diameters");
     button("Print Graph and Spreadsheet", QStyle::SP_FileDialogContentsView, [this] { print_command(); });
     button("Export to Excel", QStyle::SP_FileDialogListView,
-           [this] { guarded([&] { export_sheet(doc_, dialogs_, messages_); }); });
+           [this] { guarded(messages_, [&] { export_sheet(doc_, dialogs_, messages_); }); });
 }
 
 QLineEdit* MainWindow::edit(int n) const {
@@ -464,7 +453,7 @@ QPushButton* MainWindow::row_button(const QString& caption) const {
 QAction* MainWindow::action(const QString& name) const { return findChild<QAction*>(name); }
 
 void MainWindow::activated() {
-    guarded([&] { leerarchivos(doc_); });
+    guarded(messages_, [&] { leerarchivos(doc_); });
 }
 
 void MainWindow::refresh_all() {
@@ -535,7 +524,7 @@ void MainWindow::tab_changed(int index) {
     const int from = current_tab_;
     const bool unprepared = doc_.disenado == 0;
     bool ok = false;
-    guarded([&] { ok = leave_tab(doc_, messages_); });
+    guarded(messages_, [&] { ok = leave_tab(doc_, messages_); });
     if (!ok) {
         switching_ = true;
         tabs_->setCurrentIndex(from);
@@ -558,7 +547,7 @@ void MainWindow::tab_shown(int index) {
         viewport_resized();
         graph_->render([&](Canvas& c) {
             bool drawn = false;
-            guarded([&] { drawn = show_main_pipeline(doc_, messages_, c); });
+            guarded(messages_, [&] { drawn = show_main_pipeline(doc_, messages_, c); });
             return drawn;
         });
     } else if (index == kData) {
@@ -604,7 +593,7 @@ void MainWindow::paste_survey_book() {
 void MainWindow::open_project() {
     bool opened = false;
     graph_->render([&](Canvas& c) {
-        guarded([&] { opened = open_command(doc_, dialogs_, messages_, c); });
+        guarded(messages_, [&] { opened = open_command(doc_, dialogs_, messages_, c); });
         return opened;
     });
     if (opened) select_tab(kMainPipeline);
@@ -612,23 +601,23 @@ void MainWindow::open_project() {
 }
 
 void MainWindow::save_project() {
-    guarded([&] { save(doc_); });
+    guarded(messages_, [&] { save(doc_); });
     refresh_all();
 }
 
 void MainWindow::save_project_as() {
-    guarded([&] { tosquin::save_as(doc_, dialogs_); });
+    guarded(messages_, [&] { tosquin::save_as(doc_, dialogs_); });
     refresh_all();
 }
 
 void MainWindow::new_project_command() {
-    guarded([&] { new_project(doc_); });
+    guarded(messages_, [&] { new_project(doc_); });
     graph_->clear_picture();
     select_tab(kData);
 }
 
 void MainWindow::exit_project() {
-    guarded([&] { exit_current_project(doc_, messages_); });
+    guarded(messages_, [&] { exit_current_project(doc_, messages_); });
     graph_->clear_picture();
     select_tab(kData);
 }
@@ -658,7 +647,7 @@ void MainWindow::insert_type_of_pipes() {
 void MainWindow::redesign_after_dialog() {
     graph_->render([&](Canvas& c) {
         bool drawn = false;
-        guarded([&] { drawn = after_predetermined_dialog(doc_, messages_, c); });
+        guarded(messages_, [&] { drawn = after_predetermined_dialog(doc_, messages_, c); });
         return drawn;
     });
 }
@@ -701,7 +690,7 @@ void MainWindow::print_to(QPrinter& printer, bool graph, bool sheet) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    guarded([&] { window_closing(doc_, messages_, dialogs_); });
+    guarded(messages_, [&] { window_closing(doc_, messages_, dialogs_); });
     event->accept();
 }
 

@@ -123,8 +123,6 @@ private:
     void insert_type_of_pipes();
     void print_command();
     void redesign_after_dialog();
-    template <typename F>
-    bool guarded(F&& f);
 
     Document doc_;
     GraphEditor editor_;
