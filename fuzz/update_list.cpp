@@ -8,13 +8,13 @@
 using namespace velmora;
 
 // The list comes from the update server, not from the shipped data: the seed
-// is a well-formed list of the nine rows.
+// is a well-formed list of the nine rows, each with its SHA-256 and size.
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    std::vector<std::string> lines = {"Program,Stamp,File"};
+    std::vector<std::string> lines = {"Program,Stamp,SHA-256,Size"};
     for (int row = 1; row <= 8; ++row)
         lines.push_back("program" + std::to_string(row) + "," +
-                        std::to_string(launcher::pack_stamp(2026, row, 10 + row, 8, 30, 0)) + ",file" +
-                        std::to_string(row) + ".exe");
+                        std::to_string(launcher::pack_stamp(2026, row, 10 + row, 8, 30, 0)) + "," +
+                        std::string(64, static_cast<char>('a' + row)) + "," + std::to_string(1000 * row));
     const auto seed = fuzz::scratch() / "updates";
     textfile::write_lines(seed, lines);
     fuzz::seed_corpus(*argc, *argv, seed);

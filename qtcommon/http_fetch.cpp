@@ -9,26 +9,44 @@
 
 namespace velmora::qt {
 
-QByteArray http_fetch(const QString& url, const FetchProgress& progress, int timeout_ms) {
+QByteArray http_fetch(const QString& url, const FetchProgress& progress, int timeout_ms, std::int64_t max_bytes) {
     QNetworkAccessManager manager;
-    QNetworkRequest request{QUrl(url)};
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    const QUrl origin(url);
+    QNetworkRequest request{origin};
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
     request.setTransferTimeout(timeout_ms);
     QNetworkReply* reply = manager.get(request);
     QEventLoop loop;
-    if (progress)
-        QObject::connect(reply, &QNetworkReply::downloadProgress, &loop,
-                         [&](qint64 received, qint64 total) { progress(received, total); });
+    QObject::connect(reply, &QNetworkReply::redirected, &loop, [&](const QUrl& target) {
+        if (target.scheme() == "https" ||
+            (target.scheme() == origin.scheme() && target.host() == origin.host() && target.port() == origin.port()))
+            emit reply->redirectAllowed();
+        else
+            reply->abort();
+    });
+    bool too_large = false;
+    QObject::connect(reply, &QNetworkReply::downloadProgress, &loop, [&](qint64 received, qint64 total) {
+        if (max_bytes >= 0 && (received > max_bytes || total > max_bytes)) {
+            too_large = true;
+            reply->abort();
+            return;
+        }
+        if (progress) progress(received, total);
+    });
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     loop.exec();
+    if (too_large) {
+        reply->deleteLater();
+        throw std::runtime_error((url + " is larger than the " + QString::number(max_bytes) + " bytes expected").toStdString());
+    }
 
     QByteArray data = reply->readAll();
     int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
     QString error = reply->error() != QNetworkReply::NoError ? reply->errorString() : QString();
     reply->deleteLater();
-    if (!error.isEmpty()) throw std::runtime_error(error.toStdString());
     if (status >= 400) throw std::runtime_error(("HTTP error " + QString::number(status) + " for " + url).toStdString());
+    if (!error.isEmpty()) throw std::runtime_error(error.toStdString());
     if (length.isValid() && length.toLongLong() != data.size())
         throw std::runtime_error(("The transfer of " + url + " ended before its end").toStdString());
     return data;

@@ -1,7 +1,8 @@
 // Quenby: replaces the updater program beside it with the newer version from
-// the update server, showing the progress, then ends.
-#include "common/folders.h"
+// the update server, showing the progress, then ends. It runs with
+// administrator rights, so it reads only the machine-wide update settings.
 #include "launcher/engine/launcher.h"
+#include "launcher/engine/update_source.h"
 #include "quenby/ui/quenby_window.h"
 
 #include <QApplication>
@@ -9,11 +10,12 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Quenby");
-    auto folders = velmora::Folders::from_environment();
-    std::string host = velmora::launcher::read_host_setting(folders.common_root() / "Velmora" / "update_host");
     std::filesystem::path exe_dir = QCoreApplication::applicationDirPath().toStdString();
-    velmora::quenby::QuenbyWindow window(QString::fromStdString(host + velmora::launcher::kUpdaterDownloadPath),
+    velmora::quenby::QuenbyWindow window(velmora::launcher::machine_update_source(),
                                          exe_dir / velmora::launcher::kUpdaterPath);
     window.show();
-    return app.exec();
+    int status = app.exec();
+    // The launcher waits for Quenby and goes on only when the updater was
+    // replaced.
+    return status != 0 ? status : (window.succeeded() ? 0 : 1);
 }

@@ -5,7 +5,10 @@
 #include "common/numtext.h"
 #include "common/textfile.h"
 
+#include <charconv>
 #include <chrono>
+#include <climits>
+#include <cstdint>
 #include <ctime>
 
 namespace velmora::launcher {
@@ -51,18 +54,70 @@ std::int32_t file_stamp(const fs::path& file) {
                       local.tm_sec);
 }
 
+std::optional<fs::file_time_type> stamp_time(std::int64_t stamp) {
+    // Stamps are 32-bit: a negative one is the same bits read as signed.
+    if (stamp < INT32_MIN || stamp > static_cast<std::int64_t>(UINT32_MAX)) return std::nullopt;
+    auto bits = static_cast<std::uint32_t>(stamp);
+    std::uint32_t date = bits >> 16, time = bits & 0xFFFF;
+    std::tm t{};
+    t.tm_year = static_cast<int>(date >> 9) + 80;
+    t.tm_mon = static_cast<int>((date >> 5) & 15) - 1;
+    t.tm_mday = static_cast<int>(date & 31);
+    t.tm_hour = static_cast<int>(time >> 11);
+    t.tm_min = static_cast<int>((time >> 5) & 63);
+    t.tm_sec = static_cast<int>(time & 31) * 2;
+    t.tm_isdst = -1;
+    if (t.tm_mon < 0 || t.tm_mon > 11 || t.tm_mday < 1 || t.tm_hour > 23 || t.tm_min > 59 || t.tm_sec > 59)
+        return std::nullopt;
+    const std::tm asked = t;
+    std::time_t tt = std::mktime(&t);
+    // mktime moves a day that does not exist (31 April) into the next month.
+    if (tt == static_cast<std::time_t>(-1) || t.tm_mday != asked.tm_mday || t.tm_mon != asked.tm_mon)
+        return std::nullopt;
+    return std::chrono::file_clock::from_sys(std::chrono::system_clock::from_time_t(tt));
+}
+
+namespace {
+
+bool is_sha256_hex(const std::string& text) {
+    if (text.size() != 64) return false;
+    for (char c : text)
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+    return true;
+}
+
+}  // namespace
+
 UpdateList parse_update_list(const std::vector<std::string>& lines) {
     UpdateList list;
     for (int row : {1, 2, 3, 4, 5, 6, 8}) {
-        std::string cell;
-        if (static_cast<size_t>(row) < lines.size()) {
-            auto items = commatext::read_line(lines[static_cast<size_t>(row)], commatext::Dialect::CommasOnly);
-            if (items.size() > 1) cell = items[1];
-        }
+        const auto r = static_cast<size_t>(row);
+        std::vector<std::string> items;
+        if (r < lines.size()) items = commatext::read_line(lines[r], commatext::Dialect::CommasOnly);
+        std::string cell = items.size() > 1 ? items[1] : std::string();
         if (!numtext::is_integer(cell))
             throw CommandError("Update list, row " + std::to_string(row) + ": '" + cell +
                                "' is not a valid integer value");
-        list.stamps[static_cast<size_t>(row)] = numtext::read_int_strict(cell);
+        list.stamps[r] = numtext::read_int_strict(cell);
+
+        const std::string where = "Update list, row " + std::to_string(row) + ": ";
+        if (items.size() < 4) {
+            list.problems[r] = where + "no SHA-256 and size (columns 2 and 3)";
+            continue;
+        }
+        const std::string& digest = items[2];
+        const std::string& size = items[3];
+        if (!is_sha256_hex(digest)) {
+            list.problems[r] = where + "'" + digest + "' is not a SHA-256 (64 lowercase hexadecimal digits)";
+            continue;
+        }
+        std::uint64_t bytes = 0;
+        auto [end, ec] = std::from_chars(size.data(), size.data() + size.size(), bytes);
+        if (size.empty() || ec != std::errc() || end != size.data() + size.size()) {
+            list.problems[r] = where + "'" + size + "' is not a size in bytes";
+            continue;
+        }
+        list.files[r] = ListedFile{digest, bytes};
     }
     return list;
 }
@@ -87,37 +142,64 @@ UpdatePlan plan_updates(const std::array<std::int32_t, 9>& local, const UpdateLi
     return plan;
 }
 
-std::string normalize_host(const std::string& host) {
-    std::string h = host;
-    while (!h.empty() && (h.back() == '/' || h.back() == ' ' || h.back() == '\r')) h.pop_back();
-    while (!h.empty() && h.front() == ' ') h.erase(h.begin());
-    if (h.empty()) h = kDefaultHost;
-    if (h.find("://") == std::string::npos) h = "https://" + h;
-    return h;
+SignedList fetch_signed_list(const std::string& host, const PublicKey& key, const Fetch& fetch) {
+    SignedList signed_list;
+    signed_list.bytes = fetch(host + kUpdateListPath, kMaxListBytes);
+    std::string signature;
+    try {
+        signature = fetch(host + kUpdateSignaturePath, kMaxSignatureBytes);
+    } catch (const std::exception& e) {
+        throw CommandError(std::string("The update list is not signed: its signature could not be fetched (") +
+                           e.what() + "); the list is not used");
+    }
+    bool valid = false;
+    try {
+        valid = verify_detached(signed_list.bytes, signature, key);
+    } catch (const CommandError& e) {
+        throw CommandError(std::string("The update list's signature is malformed: ") + e.what() +
+                           "; the list is not used");
+    }
+    if (!valid)
+        throw CommandError(
+            "The update list's signature does not match the trusted key: the list was altered or signed by another "
+            "key; the list is not used");
+    signed_list.list = parse_update_list(textfile::split_lines(signed_list.bytes));
+    return signed_list;
 }
 
-std::string read_host_setting(const fs::path& file) {
-    std::error_code ec;
-    if (fs::exists(file, ec)) {
-        try {
-            auto lines = textfile::read_lines(file);
-            if (!lines.empty() && !lines[0].empty()) return normalize_host(lines[0]);
-        } catch (const FileError&) {
-        }
-    }
-    return normalize_host(kDefaultHost);
+namespace {
+
+std::string joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const auto& line : lines) text += (text.empty() ? "" : "\n") + line;
+    return text;
 }
+
+std::string refused_elevation(const std::string& program, int status) {
+    return "The administrator rights to run " + program + " were refused (pkexec exit status " +
+           std::to_string(status) + "): nothing was updated and no program was closed";
+}
+
+}  // namespace
 
 CheckOutcome check_for_updates(const CheckContext& ctx, LauncherSystem& system, Messages& messages) {
+    if (ctx.host.empty()) {
+        messages.notice(kNoServer);
+        return CheckOutcome::Failed;
+    }
     std::array<std::int32_t, 9> local{};
     for (int row : {1, 2, 3, 4, 5, 6, 8}) local[static_cast<size_t>(row)] = file_stamp(ctx.launcher_dir / program_row(row).stamp_path);
 
     UpdatePlan plan;
+    UpdateList list;
     try {
-        std::string bytes = system.fetch(ctx.host + kUpdateListPath);
+        // Nothing is stored or used before the signature is checked.
+        SignedList signed_list = fetch_signed_list(
+            ctx.host, ctx.key, [&](const std::string& url, std::uint64_t max) { return system.fetch(url, max); });
         fs::create_directories(ctx.list_file.parent_path());
-        textfile::write_bytes_atomic(ctx.list_file, bytes);
-        plan = plan_updates(local, parse_update_list(textfile::read_lines(ctx.list_file)));
+        textfile::write_bytes_atomic(ctx.list_file, signed_list.bytes);
+        list = signed_list.list;
+        plan = plan_updates(local, list);
     } catch (const std::exception& e) {
         messages.error(e.what());
         return CheckOutcome::Failed;
@@ -127,53 +209,70 @@ CheckOutcome check_for_updates(const CheckContext& ctx, LauncherSystem& system, 
         messages.notice(kNoUpdates);
         return CheckOutcome::NoUpdates;
     }
+    // An update the list gives no size and SHA-256 for is announced but not
+    // installed.
+    std::vector<std::string> unverifiable;
+    for (int row : plan.rows)
+        if (!list.files[static_cast<size_t>(row)]) unverifiable.push_back(list.problems[static_cast<size_t>(row)]);
+    if (!unverifiable.empty()) {
+        messages.notice("There are some available updates, but they cannot be installed because the update list "
+                        "cannot verify them:\n" + joined(unverifiable));
+        return CheckOutcome::Failed;
+    }
     if (messages.question(kUpdatesQuestion, "Warning") != Answer::Yes) return CheckOutcome::Declined;
 
+    std::vector<std::string> lines;
+    auto collect = [&](const std::string& line) {
+        lines.push_back(line);
+        system.progress(line);
+    };
+    bool own_window = false;
     try {
-        if (plan.updater()) system.start_elevated(ctx.launcher_dir / kQuenbyPath);
-        for (int row : plan.rows_to_close()) system.close_window(program_row(row).caption);
-        system.start_elevated(ctx.launcher_dir / kUpdaterPath);
+        if (plan.updater()) {
+            // Quenby replaces the updater before the updater runs.
+            auto quenby = system.start_elevated(ctx.launcher_dir / kQuenbyPath, {});
+            int status = quenby->wait_exit(collect);
+            if (status == kElevationDismissed || status == kElevationNotAuthorised) {
+                messages.error(refused_elevation("Quenby", status));
+                return CheckOutcome::Failed;
+            }
+            if (status != 0) {
+                messages.error("Quenby could not replace the updater (exit status " + std::to_string(status) +
+                               "): nothing was updated and no program was closed");
+                return CheckOutcome::Failed;
+            }
+        }
+        lines.clear();
+        auto updater = system.start_elevated(ctx.launcher_dir / kUpdaterPath, {kUpdaterLauncherArgument});
+        if (!updater->wait_for_line(kUpdaterReady, collect)) {
+            int status = updater->wait_exit(collect);
+            if (status == kElevationDismissed || status == kElevationNotAuthorised)
+                messages.error(refused_elevation("the updater", status));
+            else
+                messages.error("The updates were not installed and no program was closed:\n" + joined(lines));
+            return CheckOutcome::Failed;
+        }
+        for (int row : plan.rows_to_close()) {
+            // The launcher's own window stays to report the result and
+            // closes at the end (a running program's file can be replaced).
+            if (row == 6) own_window = true;
+            else system.close_window(program_row(row).caption);
+        }
+        updater->send_line(kUpdaterGo);
+        lines.clear();
+        int status = updater->wait_exit(collect);
+        if (status != 0) {
+            messages.error("The updates were not all installed (exit status " + std::to_string(status) + "):\n" +
+                           joined(lines));
+            return CheckOutcome::Failed;
+        }
     } catch (const std::exception& e) {
         messages.error(e.what());
         return CheckOutcome::Failed;
     }
+    messages.notice(kUpdatesInstalled);
+    if (own_window) system.close_window(program_row(6).caption);
     return CheckOutcome::Started;
-}
-
-}  // namespace velmora::launcher
-
-namespace velmora::launcher {
-
-InstallResult install_updates(const fs::path& launcher_dir, const std::string& host,
-                              const std::function<std::string(const std::string&)>& fetch,
-                              const std::function<void(const std::string&)>& report) {
-    InstallResult result;
-    UpdateList list;
-    try {
-        list = parse_update_list(textfile::split_lines(fetch(host + kUpdateListPath)));
-    } catch (const std::exception& e) {
-        report(std::string("The update list could not be read: ") + e.what());
-        ++result.failed;
-        return result;
-    }
-    for (int row = 1; row <= 6; ++row) {
-        const ProgramEntry& entry = program_row(row);
-        fs::path file = launcher_dir / entry.stamp_path;
-        if (list.stamps[static_cast<size_t>(row)] <= file_stamp(file)) continue;
-        try {
-            report("Downloading " + entry.stamp_path);
-            std::string bytes = fetch(host + kUpdatesFolderPath + entry.stamp_path);
-            fs::create_directories(file.parent_path());
-            textfile::write_bytes_atomic(file, bytes, true);
-            report("Installed " + entry.stamp_path);
-            ++result.replaced;
-        } catch (const std::exception& e) {
-            report("Failed " + entry.stamp_path + ": " + e.what());
-            ++result.failed;
-        }
-    }
-    report(result.failed ? "Some updates could not be installed" : "The updates have been installed");
-    return result;
 }
 
 }  // namespace velmora::launcher

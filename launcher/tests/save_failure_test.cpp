@@ -1,15 +1,18 @@
 // Downloads that cannot be stored (full disk, a folder where the file goes)
 // are reported and leave the previous files untouched.
 #include "launcher/engine/launcher.h"
+#include "launcher/engine/updater.h"
 
 #include "common/ports.h"
 #include "common/textfile.h"
 #include "save_failure.h"
 #include "test_dir.h"
+#include "update_publisher.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <stdexcept>
 
 namespace velmora::launcher {
@@ -18,21 +21,24 @@ namespace {
 namespace fs = std::filesystem;
 namespace vt = ::velmora::testing;
 
-// Every row listed with a stamp newer than any installed file.
-std::string newer_list() {
-    std::string text = "Program,Stamp\r\n";
-    for (int row = 1; row <= 8; ++row)
-        text += "row" + std::to_string(row) + "," + std::to_string(pack_stamp(2040, 1, 1, 0, 0, 0)) + "\r\n";
-    return text;
-}
-
-class ServerOnly : public LauncherSystem {
-public:
-    std::string fetch(const std::string& url) override {
-        if (url.size() >= 8 && url.compare(url.size() - 8, 8, "/updates") == 0) return newer_list();
-        return std::string(4096, 'x');  // a program file
+// Every program of rows 1 to 6 published, signed, with a file of 4096 bytes.
+struct ServerOnly : public LauncherSystem {
+    vt::Publisher pub;
+    std::map<std::string, std::string> files;
+    ServerOnly() {
+        for (int row = 1; row <= 6; ++row) pub.files[row] = std::string(4096, 'x');
+        files[std::string("http://127.0.0.1:9") + kUpdateListPath] = pub.list();
+        files[std::string("http://127.0.0.1:9") + kUpdateSignaturePath] = pub.signature(pub.list());
+        for (int row = 1; row <= 6; ++row) files["http://127.0.0.1:9" + pub.file_path(row)] = pub.files[row];
     }
-    void start_elevated(const fs::path&) override { throw std::logic_error("nothing may start"); }
+    std::string fetch(const std::string& url, std::uint64_t) override {
+        auto it = files.find(url);
+        if (it == files.end()) throw std::runtime_error("HTTP error 404 for " + url);
+        return it->second;
+    }
+    std::unique_ptr<ElevatedProgram> start_elevated(const fs::path&, const std::vector<std::string>&) override {
+        throw std::logic_error("nothing may start");
+    }
     void close_window(const std::string&) override { throw std::logic_error("nothing may close"); }
 };
 
@@ -41,23 +47,25 @@ TEST(SaveFailure, AnUpdateThatCannotBeStoredKeepsTheInstalledProgram) {
     const fs::path program = dir / program_row(2).stamp_path;
     fs::create_directories(program.parent_path());
     textfile::write_bytes_atomic(program, "installed version", true);
+    fs::last_write_time(program, *stamp_time(vt::kOldStamp));
     const auto before = vt::folder_snapshot(program.parent_path());
 
     ServerOnly server;
-    std::vector<std::string> reports;
     InstallResult result;
     {
         vt::DiskFull full;
         result = install_updates(
-            dir.path(), "http://host", [&](const std::string& url) { return server.fetch(url); },
-            [&](const std::string& text) { reports.push_back(text); });
+            dir.path(), "http://127.0.0.1:9", server.pub.key.public_key,
+            [&](const std::string& url, std::uint64_t max) { return server.fetch(url, max); },
+            [](const std::string&) {});
     }
     EXPECT_EQ(result.replaced, 0);
     EXPECT_EQ(result.failed, 6) << "rows 1 to 6";
     EXPECT_EQ(vt::folder_snapshot(program.parent_path()), before);
-    const std::string failed = "Failed " + program_row(2).stamp_path + ": ";
-    EXPECT_TRUE(std::any_of(reports.begin(), reports.end(), [&](const std::string& r) { return r.rfind(failed, 0) == 0; }));
-    EXPECT_EQ(reports.back(), "Some updates could not be installed");
+    const std::string failed = program_row(2).stamp_path + ": could not be installed: ";
+    EXPECT_TRUE(std::any_of(result.problems.begin(), result.problems.end(),
+                            [&](const std::string& r) { return r.rfind(failed, 0) == 0; }));
+    EXPECT_EQ(result.summary, "No update was installed");
 }
 
 TEST(SaveFailure, AListThatCannotBeStoredEndsTheCheckAndKeepsTheStoredList) {
@@ -70,7 +78,8 @@ TEST(SaveFailure, AListThatCannotBeStoredEndsTheCheckAndKeepsTheStoredList) {
     CheckOutcome outcome;
     {
         vt::DiskFull full;
-        outcome = check_for_updates(CheckContext{dir.path(), list, "http://host"}, server, messages);
+        outcome = check_for_updates(CheckContext{dir.path(), list, "http://127.0.0.1:9", server.pub.key.public_key}, server,
+                                    messages);
     }
     EXPECT_EQ(outcome, CheckOutcome::Failed);
     ASSERT_EQ(messages.records().size(), 1u);

@@ -1,7 +1,8 @@
 #pragma once
-// The launcher's system operations with Qt: HTTP fetch, starting programs
-// (with administrator rights through pkexec where it exists), asking windows
-// to close by caption, and the network-connection check.
+// The launcher's system operations with Qt: HTTP fetch, starting programs,
+// starting Quenby and the updater with administrator rights through pkexec
+// (waiting for them), asking windows to close by caption, and the
+// network-connection check.
 #include "launcher/engine/launcher.h"
 
 #include <QPointer>
@@ -15,14 +16,26 @@ public:
     // own_window / own_caption: the launcher's window, closed directly when
     // its own caption is asked to close.
     QtLauncherSystem(QWidget* own_window, QString own_caption);
-    std::string fetch(const std::string& url) override;
-    void start_elevated(const std::filesystem::path& program) override;
+    std::string fetch(const std::string& url, std::uint64_t max_bytes) override;
+    // Runs "pkexec PROGRAM ARGUMENTS..." and returns it running; throws when
+    // pkexec is missing (nothing is ever started without administrator
+    // rights) or cannot be started.
+    std::unique_ptr<ElevatedProgram> start_elevated(const std::filesystem::path& program,
+                                                    const std::vector<std::string>& arguments) override;
     void close_window(const std::string& caption) override;
+    // The elevation tool; by default pkexec found on PATH.
+    void set_elevation_tool(QString path) { elevation_tool_ = std::move(path); }
 
 private:
     QPointer<QWidget> own_window_;
     QString own_caption_;
+    QString elevation_tool_;
 };
+
+inline constexpr const char* kNoPkexec =
+    "pkexec was not found, so the updates cannot be installed with administrator rights; nothing was updated and no "
+    "program was closed. Install the polkit package that provides pkexec, or have an administrator run "
+    "\"velmora update install\".";
 
 // Starts a program in a normal window without waiting; throws
 // std::runtime_error with the system's text when it cannot start.

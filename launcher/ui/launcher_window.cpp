@@ -1,5 +1,6 @@
 #include "launcher/ui/launcher_window.h"
 
+#include "launcher/engine/update_source.h"
 #include "launcher/ui/launcher_system.h"
 #include "qtcommon/close_channel.h"
 
@@ -7,6 +8,7 @@
 #include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -33,11 +35,35 @@ QPixmap program_badge(const QString& name, QColor color) {
     return pix;
 }
 
+// The system as the check sees it: the updater's progress lines go to the
+// window's status line as they come.
+class StatusSystem : public LauncherSystem {
+public:
+    StatusSystem(LauncherSystem& inner, QLabel* status) : inner_(inner), status_(status) {}
+    std::string fetch(const std::string& url, std::uint64_t max_bytes) override {
+        return inner_.fetch(url, max_bytes);
+    }
+    std::unique_ptr<ElevatedProgram> start_elevated(const std::filesystem::path& program,
+                                                    const std::vector<std::string>& arguments) override {
+        status_->setText("Waiting for administrator rights...");
+        return inner_.start_elevated(program, arguments);
+    }
+    void close_window(const std::string& caption) override { inner_.close_window(caption); }
+    void progress(const std::string& line) override {
+        status_->setText(QString::fromStdString(line));
+        inner_.progress(line);
+    }
+
+private:
+    LauncherSystem& inner_;
+    QLabel* status_;
+};
+
 }  // namespace
 
 LauncherWindow::LauncherWindow(std::filesystem::path launcher_dir, std::filesystem::path data_dir,
-                               LauncherSystem* system, Messages* messages)
-    : launcher_dir_(std::move(launcher_dir)), data_dir_(std::move(data_dir)) {
+                               LauncherSystem* system, Messages* messages, std::filesystem::path machine_dir)
+    : launcher_dir_(std::move(launcher_dir)), data_dir_(std::move(data_dir)), machine_dir_(std::move(machine_dir)) {
     setWindowTitle(kCaption);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                    Qt::CustomizeWindowHint);
@@ -93,9 +119,15 @@ LauncherWindow::LauncherWindow(std::filesystem::path launcher_dir, std::filesyst
     rows->setColumnStretch(1, 1);
     layout->addLayout(rows);
 
+    auto* bottom = new QHBoxLayout;
+    status_ = new QLabel(central);
+    status_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    status_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    bottom->addWidget(status_, 1);
     auto* exit = new QPushButton("Exit", central);
     connect(exit, &QPushButton::clicked, this, &QWidget::close);
-    layout->addWidget(exit, 0, Qt::AlignRight);
+    bottom->addWidget(exit);
+    layout->addLayout(bottom);
     setCentralWidget(central);
 
     connect(check_, &QPushButton::clicked, this, &LauncherWindow::check_updates);
@@ -111,17 +143,35 @@ QPushButton* LauncherWindow::execute_button(int row) const {
 }
 
 CheckContext LauncherWindow::check_context() const {
-    return {launcher_dir_, data_dir_ / "updates", read_host_setting(data_dir_ / "update_host")};
+    return {launcher_dir_, data_dir_ / "updates", read_host_setting(machine_dir_, data_dir_ / kHostFileName),
+            trusted_key(machine_dir_)};
 }
 
-void LauncherWindow::refresh_connection() { check_->setEnabled(network_connected()); }
+void LauncherWindow::refresh_connection() { check_->setEnabled(!checking_ && network_connected()); }
 
 void LauncherWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) refresh_connection();
 }
 
-CheckOutcome LauncherWindow::check_updates() { return check_for_updates(check_context(), *system_, *messages_); }
+CheckOutcome LauncherWindow::check_updates() {
+    // One check at a time: the downloads and the updater's run keep the
+    // window responsive, so the button could otherwise start a second one.
+    if (checking_) return CheckOutcome::Failed;
+    checking_ = true;
+    check_->setEnabled(false);
+    CheckOutcome outcome = CheckOutcome::Failed;
+    try {
+        StatusSystem system(*system_, status_);
+        outcome = check_for_updates(check_context(), system, *messages_);
+    } catch (const std::exception& e) {
+        messages_->error(e.what());
+    }
+    status_->clear();
+    checking_ = false;
+    refresh_connection();
+    return outcome;
+}
 
 void LauncherWindow::execute(int row) {
     const ProgramEntry& entry = program_row(row);

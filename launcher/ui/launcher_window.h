@@ -1,7 +1,8 @@
 #pragma once
 // The launcher window "Velmora - Orvane": one row per program with
-// "Execute", "Check for Updates" (enabled only with a network connection)
-// and "Exit".
+// "Execute", "Check for Updates" (enabled only with a network connection and
+// while no check runs), a status line with the updater's progress, and
+// "Exit".
 #include "common/folders.h"
 #include "launcher/engine/launcher.h"
 #include "qtcommon/qt_ports.h"
@@ -11,6 +12,7 @@
 #include <filesystem>
 #include <memory>
 
+class QLabel;
 class QPushButton;
 
 namespace velmora::launcher {
@@ -19,13 +21,18 @@ class LauncherWindow : public QMainWindow {
     Q_OBJECT
 public:
     // launcher_dir: the folder of the launcher's executable; data_dir: the
-    // launcher's data folder (update list, host setting).
+    // launcher's data folder (update list, the user's host setting);
+    // machine_dir: the machine-wide update settings (host, trusted key).
     LauncherWindow(std::filesystem::path launcher_dir, std::filesystem::path data_dir,
-                   LauncherSystem* system = nullptr, Messages* messages = nullptr);
+                   LauncherSystem* system = nullptr, Messages* messages = nullptr,
+                   std::filesystem::path machine_dir = "/etc/velmora");
 
     static constexpr const char* kCaption = "Velmora - Orvane";
     QPushButton* check_button() const { return check_; }
     QPushButton* execute_button(int row) const;
+    QLabel* status_line() const { return status_; }
+    // Throws CommandError when a setting is refused (plain http:// to another
+    // machine, a malformed key file).
     CheckContext check_context() const;
     // Enables "Check for Updates" from the system's connection report.
     void refresh_connection();
@@ -40,11 +47,14 @@ protected:
 private:
     std::filesystem::path launcher_dir_;
     std::filesystem::path data_dir_;
+    std::filesystem::path machine_dir_;
     std::unique_ptr<LauncherSystem> own_system_;
     std::unique_ptr<Messages> own_messages_;
     LauncherSystem* system_;
     Messages* messages_;
     QPushButton* check_;
+    QLabel* status_;
+    bool checking_ = false;
     std::vector<std::pair<int, QPushButton*>> execute_buttons_;
 };
 

@@ -29,4 +29,9 @@ void QuenbyDownload::downloaded(std::int64_t size) {
 
 void QuenbyDownload::installed() { view_.line2 = "The updates have been installed"; }
 
+void QuenbyDownload::failed(const std::string& cause) {
+    view_.position = 0;
+    view_.line2 = cause;
+}
+
 }  // namespace velmora::quenby

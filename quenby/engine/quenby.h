@@ -24,6 +24,7 @@ public:
     void progress(std::int64_t received, std::int64_t total);  // bytes so far, announced length
     void downloaded(std::int64_t size);                      // the transfer ended
     void installed();                                        // the file was written
+    void failed(const std::string& cause);                   // the second line names the cause
     bool started_receiving() const { return receiving_; }
 
 private:

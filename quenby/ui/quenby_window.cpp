@@ -1,6 +1,7 @@
 #include "quenby/ui/quenby_window.h"
 
-#include "common/textfile.h"
+#include "common/errors.h"
+#include "launcher/engine/updater.h"
 #include "qtcommon/http_fetch.h"
 #include "qtcommon/qt_ports.h"
 
@@ -10,13 +11,14 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <climits>
 
 namespace velmora::quenby {
 
-QuenbyWindow::QuenbyWindow(QString url, std::filesystem::path target, Messages* messages)
+QuenbyWindow::QuenbyWindow(launcher::UpdateSource source, std::filesystem::path target, Messages* messages)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      url_(std::move(url)),
+      source_(std::move(source)),
       target_(std::move(target)) {
     setWindowTitle("Quenby");
     if (!messages) {
@@ -32,7 +34,10 @@ QuenbyWindow::QuenbyWindow(QString url, std::filesystem::path target, Messages* 
     layout->addWidget(line1_);
     layout->addWidget(line2_);
     layout->addWidget(bar_);
-    setFixedSize(360, 110);
+    // The second line may name why the update failed: it wraps, and the
+    // window grows to show it.
+    line2_->setWordWrap(true);
+    setFixedWidth(360);
     show_view();
 }
 
@@ -41,6 +46,7 @@ void QuenbyWindow::show_view() {
     history_.push_back(v);
     line1_->setText(QString::fromStdString(v.line1));
     line2_->setText(QString::fromStdString(v.line2));
+    setFixedHeight(std::max(110, layout()->totalHeightForWidth(width())));
     // QProgressBar counts in int; byte counts of an updater fit.
     bar_->setMaximum(static_cast<int>(std::min<std::int64_t>(v.maximum, INT_MAX)));
     bar_->setValue(static_cast<int>(std::min<std::int64_t>(v.position, INT_MAX)));
@@ -60,19 +66,41 @@ bool QuenbyWindow::run() {
     state_.start();
     show_view();
     try {
-        QByteArray data = qt::http_fetch(url_, [this](std::int64_t received, std::int64_t total) {
-            state_.progress(received, total);
-            show_view();
-        });
+        if (!source_.error.empty()) throw CommandError(source_.error);
+        if (source_.host.empty()) throw CommandError(launcher::kNoServer);
+        auto fetch = [](const std::string& url, std::uint64_t max) {
+            launcher::check_update_url(url);
+            QByteArray data = qt::http_fetch(QString::fromStdString(url), {}, 60000, static_cast<std::int64_t>(max));
+            return data.toStdString();
+        };
+        // Row 8 of the signed list vouches for the updater.
+        const launcher::SignedList signed_list = launcher::fetch_signed_list(source_.host, source_.key, fetch);
+        const auto& listed = signed_list.list.files[8];
+        if (!listed) throw CommandError(signed_list.list.problems[8]);
+        const std::string url = source_.host + launcher::kUpdaterDownloadPath;
+        launcher::check_update_url(url);
+        QByteArray data = qt::http_fetch(
+            QString::fromStdString(url),
+            [this](std::int64_t received, std::int64_t total) {
+                state_.progress(received, total);
+                show_view();
+            },
+            60000, static_cast<std::int64_t>(listed->size));
         state_.downloaded(data.size());
         show_view();
-        textfile::write_bytes_atomic(target_, std::string_view(data.constData(), static_cast<size_t>(data.size())), true);
-    } catch (const std::exception&) {
+        const std::string bytes = data.toStdString();
+        launcher::verify_download("Sorvik.exe", bytes, *listed);
+        launcher::install_file(target_, bytes, signed_list.list.stamps[8]);
+    } catch (const std::exception& e) {
+        // The second line names the cause behind the one message.
+        state_.failed(e.what());
+        show_view();
         messages_->notice(kQuenbyFailure);
         return false;
     }
     state_.installed();
     show_view();
+    succeeded_ = true;
     return true;
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 // Quenby's window: caption "Quenby", no title-bar buttons, two lines of text
 // and a progress bar. When first shown it downloads the new updater into the
-// target file and closes itself.
+// target file and closes itself. The new updater is written only when the
+// signed update list vouches for it: the list's signature matches the trusted
+// key and the download has row 8's size and SHA-256.
 #include "common/ports.h"
+#include "launcher/engine/update_source.h"
 #include "quenby/engine/quenby.h"
 
 #include <QWidget>
@@ -19,13 +22,14 @@ namespace velmora::quenby {
 class QuenbyWindow : public QWidget {
     Q_OBJECT
 public:
-    // url: the updater's address on the update server; target: the file to
+    // source: the update server and the trusted key; target: the file to
     // replace. Without `messages` the failure is shown in a message box.
-    QuenbyWindow(QString url, std::filesystem::path target, Messages* messages = nullptr);
+    QuenbyWindow(launcher::UpdateSource source, std::filesystem::path target, Messages* messages = nullptr);
 
-    // Downloads and writes the target; returns true when the updater was
-    // replaced. Called once when the window is first shown.
+    // Downloads, verifies and writes the target; returns true when the
+    // updater was replaced. Called once when the window is first shown.
     bool run();
+    bool succeeded() const { return succeeded_; }
 
     QLabel* line1() const { return line1_; }
     QLabel* line2() const { return line2_; }
@@ -40,7 +44,7 @@ protected:
 
 private:
     void show_view();
-    QString url_;
+    launcher::UpdateSource source_;
     std::filesystem::path target_;
     std::unique_ptr<Messages> own_messages_;
     Messages* messages_;
@@ -51,6 +55,7 @@ private:
     std::vector<QuenbyView> history_;
     bool started_ = false;
     bool close_when_done_ = true;
+    bool succeeded_ = false;
 };
 
 }  // namespace velmora::quenby
