@@ -143,7 +143,12 @@ void LauncherUiTest::launcher_closes_programs_once_the_updater_is_ready() {
         // One check at a time: the button is off while the updater runs.
         QVERIFY(!window->check_button()->isEnabled());
         QCOMPARE(window->status_line()->text().toStdString(), line);
-        if (line == "Verified Kelvaro/Kelvaro") QVERIFY(kelvaro.window.isVisible());
+        if (line == "Verified Kelvaro/Kelvaro") {
+            QVERIFY(kelvaro.window.isVisible());
+            // "Exit" does not end the launcher half-way through the updater's run.
+            window->close();
+            QVERIFY(window->isVisible());
+        }
         if (line == "Installed Kelvaro/Kelvaro") {
             QVERIFY(qt::save_png(window.get(), qt::screenshot_dir() + "/launcher_installing.png"));
         }

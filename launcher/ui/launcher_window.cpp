@@ -5,6 +5,7 @@
 #include "qtcommon/close_channel.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
@@ -148,6 +149,14 @@ CheckContext LauncherWindow::check_context() const {
 }
 
 void LauncherWindow::refresh_connection() { check_->setEnabled(!checking_ && network_connected()); }
+
+void LauncherWindow::closeEvent(QCloseEvent* event) {
+    if (checking_) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
+}
 
 void LauncherWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);

@@ -43,6 +43,9 @@ public slots:
 
 protected:
     void changeEvent(QEvent* event) override;
+    // While a check runs the window stays: closing it would end the launcher
+    // in the middle of the updater's run, before its result is shown.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     std::filesystem::path launcher_dir_;
