@@ -3,6 +3,7 @@
 #include "common/numtext.h"
 #include "tosquin/engine/design.h"
 #include "tosquin/engine/graph.h"
+#include "tosquin/engine/predetermined.h"
 
 #include <cmath>
 #include <filesystem>
@@ -47,11 +48,35 @@ bool erase_valve(std::vector<std::string>& xs, std::vector<std::string>& zs, int
     return false;
 }
 
+// The predetermined-diameters table has one row per section (row J for
+// section J). A new section J gets its own row J: the rows of the sections
+// after it move down with their sections.
+void insert_predetermined_row(Document& doc, int j, const std::vector<std::string>& cells = {}) {
+    Grid& g = doc.predeterminados;
+    if (g.row_count() < j) g.set_row_count(j);
+    g.insert_row(j);
+    for (size_t c = 0; c < cells.size(); ++c) g.set_cell(static_cast<int>(c), j, cells[c]);
+    open_predetermined_diameters(doc);
+}
+
+// Section J is gone: its row goes with it. Returns its cells.
+std::vector<std::string> remove_predetermined_row(Document& doc, int j) {
+    Grid& g = doc.predeterminados;
+    std::vector<std::string> cells;
+    if (j < 1 || j >= g.row_count()) return cells;
+    for (int c = 0; c < g.col_count(); ++c) cells.push_back(g(c, j));
+    g.delete_row(j);
+    open_predetermined_diameters(doc);
+    return cells;
+}
+
 // Inserts a box at the cursor before the end of the section that holds it,
-// when it lies between the elevations of the section's ends.
-bool place_box(Document& doc, double cx, double cz) {
+// when it lies between the elevations of the section's ends. Returns the
+// box's index in the section lists (the new section's number less one), or
+// -1 when the box cannot go there.
+int place_box(Document& doc, double cx, double cz) {
     const int sections = static_cast<int>(std::min(doc.seccionesx.size(), doc.seccionesz.size())) - 1;
-    if (sections < 1) return false;
+    if (sections < 1) return -1;
     int k = sections - 1;
     for (int j = 0; j < sections; ++j)
         if (val(doc.seccionesx[static_cast<size_t>(j + 1)]) > cx) {
@@ -60,11 +85,11 @@ bool place_box(Document& doc, double cx, double cz) {
         }
     const double z_start = val(doc.seccionesz[static_cast<size_t>(k)]);
     const double z_end = val(doc.seccionesz[static_cast<size_t>(k + 1)]);
-    if (!(z_start > cz && z_end < cz)) return false;
+    if (!(z_start > cz && z_end < cz)) return -1;
     doc.seccionesx.insert(doc.seccionesx.begin() + k + 1, format_fixed(cx, 2));
     doc.seccionesz.insert(doc.seccionesz.begin() + k + 1, format_fixed(cz, 2));
     ++doc.nsecciones;
-    return true;
+    return k + 1;
 }
 
 bool inside_predetermined_stretch(const Document& doc, double cx) {
@@ -147,7 +172,12 @@ GraphEdit graph_click(Document& doc, GraphEditor& e, Messages& messages) {
                 return {};
             }
             finish_mode(doc, e);
-            if (place_box(doc, cx, cz)) return {true, false};
+            if (int b = place_box(doc, cx, cz); b > 0) {
+                // The section downstream of the new box starts without a
+                // predetermined diameter.
+                insert_predetermined_row(doc, b + 1);
+                return {true, false};
+            }
             return {};
         case EditMode::SetAirValve:
         case EditMode::SetWashoutValve: {
@@ -165,7 +195,9 @@ GraphEdit graph_click(Document& doc, GraphEditor& e, Messages& messages) {
                 doc.seccionesx.erase(doc.seccionesx.begin() + i);
                 doc.seccionesz.erase(doc.seccionesz.begin() + i);
                 --doc.nsecciones;
-                if (i < doc.predeterminados.row_count()) doc.predeterminados.delete_row(i);
+                // The section downstream of the box merges into the one
+                // upstream, which keeps its predetermined diameter.
+                remove_predetermined_row(doc, i + 1);
                 edit = {true, true};
             }
             if (erase_valve(doc.xva, doc.yva, doc.nvalvulasaire, cx, cz, 10, 70, 15, 16)) edit.redraw = true;
@@ -191,6 +223,7 @@ void graph_press(Document& doc, GraphEditor& e) {
     doc.seccionesx.erase(doc.seccionesx.begin() + e.iant);
     doc.seccionesz.erase(doc.seccionesz.begin() + e.iant);
     --doc.nsecciones;
+    e.row_cells = remove_predetermined_row(doc, e.iant + 1);
 }
 
 GraphEdit graph_release(Document& doc, GraphEditor& e) {
@@ -200,14 +233,20 @@ GraphEdit graph_release(Document& doc, GraphEditor& e) {
     const int iant = e.iant;
     e.iant = -1;
     if (iant < 0) return {};
-    if (place_box(doc, e.cursor_x, e.cursor_z)) {
-        if (iant + 1 < doc.predeterminados.row_count()) doc.predeterminados.set_cell(2, iant + 1, "");
+    std::vector<std::string> cells = std::move(e.row_cells);
+    e.row_cells.clear();
+    if (int b = place_box(doc, e.cursor_x, e.cursor_z); b > 0) {
+        // The box's section row follows it; the section now starts elsewhere,
+        // so its predetermined stretch has no end until the user gives one.
+        if (cells.size() > 2) cells[2].clear();
+        insert_predetermined_row(doc, b + 1, cells);
         return {true, true};
     }
-    // The box goes back exactly where it was.
+    // The box goes back exactly where it was, with its section's row.
     doc.seccionesx.insert(doc.seccionesx.begin() + iant, e.xant_text);
     doc.seccionesz.insert(doc.seccionesz.begin() + iant, e.zant_text);
     ++doc.nsecciones;
+    insert_predetermined_row(doc, iant + 1, cells);
     return {};
 }
 

@@ -10,6 +10,7 @@
 #include "common/ports.h"
 
 #include <string>
+#include <vector>
 
 namespace velmora::tosquin {
 
@@ -33,6 +34,8 @@ struct GraphEditor {
     int iant = -1;
     double xant = 0;
     std::string xant_text, zant_text;
+    // The predetermined-diameters row of the section downstream of that box.
+    std::vector<std::string> row_cells;
 };
 
 // What a command changed on the graph: nothing, or the lists, in which case

@@ -157,6 +157,10 @@ TEST(GraphEditorTest, EraseWindowsInMetres) {
     }
 }
 
+// Row J of the predetermined diameters belongs to section J. Erasing box i
+// merges section i + 1 into section i: row i + 1 goes, row i stays. (This
+// test once expected row i to go, which threw away the predetermined
+// diameter of the section upstream of the box.)
 TEST(GraphEditorTest, ErasingABoxRemovesItsPredeterminedRow) {
     EditorFixture f;
     f.click(EditMode::SetBox, 300);
@@ -168,7 +172,36 @@ TEST(GraphEditorTest, ErasingABoxRemovesItsPredeterminedRow) {
     p.set_row(3, {"2", "600.00", "650", "1.5", "48"});
     f.click(EditMode::Erase, 600);
     EXPECT_EQ(f.doc.seccionesx, (std::vector<std::string>{"0.00", "300.00", "1000.00"}));
-    EXPECT_EQ(p(1, 2), "600.00");  // the row of the box's section number moved up
+    EXPECT_EQ(p.to_lines(1), (std::vector<std::string>{"0,0.00,,,", "1,300.00,350,2,60"}));
+}
+
+// Predetermined diameters stay with their sections while boxes come and go.
+TEST(GraphEditorTest, PredeterminedDiametersFollowTheirSections) {
+    EditorFixture f;
+    f.click(EditMode::SetBox, 300);
+    Grid& p = f.doc.predeterminados;
+    p.set_row(1, {"0", "0.00", "100", "2", "60"});
+    p.set_row(2, {"1", "300.00", "400", "1.5", "40"});
+    auto rows = [&] { return p.to_lines(1); };
+
+    f.click(EditMode::SetBox, 700);  // into section 2: a new row 3
+    EXPECT_EQ(rows(), (std::vector<std::string>{"0,0.00,100,2,60", "1,300.00,400,1.5,40", "2,700.00,,,"}));
+    f.click(EditMode::SetBox, 200);  // into section 1: a new row 2
+    EXPECT_EQ(rows(), (std::vector<std::string>{"0,0.00,100,2,60", "1,200.00,,,", "2,300.00,400,1.5,40",
+                                                "3,700.00,,,"}));
+    ASSERT_EQ(f.run(), RunResult::Completed) << f.messages_text();
+    bool forced = false;
+    for (int r : f.stretch_rows())
+        if (f.doc.StringGrid1(0, r) == "300.00") forced = f.doc.StringGrid1(1, r) == "400.00" &&
+                                                          f.doc.StringGrid1(4, r) == "1.5";
+    EXPECT_TRUE(forced);
+
+    f.click(EditMode::Erase, 200);  // section 2 (200-300) merges into section 1
+    EXPECT_EQ(rows(), (std::vector<std::string>{"0,0.00,100,2,60", "1,300.00,400,1.5,40", "2,700.00,,,"}));
+    f.click(EditMode::Erase, 700);
+    EXPECT_EQ(rows(), (std::vector<std::string>{"0,0.00,100,2,60", "1,300.00,400,1.5,40"}));
+    f.click(EditMode::Erase, 300);  // the forced 2" of section 1 stays
+    EXPECT_EQ(rows(), (std::vector<std::string>{"0,0.00,100,2,60"}));
 }
 
 TEST(GraphEditorTest, DragMovesABoxOrPutsItBack) {
