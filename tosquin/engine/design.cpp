@@ -154,20 +154,7 @@ std::vector<PipeClass> class_list(const ReferenceData& ref, double nd) {
 
 double calculocota(const Document& doc, double cam) {
     if (!doc.graph.present || doc.last_distance == 0) return 0;
-    int n = station_count(doc);
-    if (n < 2) return n == 1 ? station_z(doc, 0) : 0;
-    cam = std::clamp(cam, std::min(doc.first_distance, doc.last_distance), std::max(doc.first_distance, doc.last_distance));
-    int seg = n - 2;
-    for (int i = 0; i + 1 < n; ++i) {
-        if (station_x(doc, i) <= cam && cam <= station_x(doc, i + 1)) {
-            seg = i;
-            break;
-        }
-    }
-    double x0 = station_x(doc, seg), x1 = station_x(doc, seg + 1);
-    double z0 = station_z(doc, seg), z1 = station_z(doc, seg + 1);
-    if (x1 == x0) return z0;
-    return z0 + (z1 - z0) * (cam - x0) / (x1 - x0);
+    return ground_elevation(doc, cam);
 }
 
 std::string diametrointerno(const ReferenceData& ref, const std::string& nd, const std::string& wp) {

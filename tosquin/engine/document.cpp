@@ -92,4 +92,21 @@ int station_count(const Document& doc) {
 double station_x(const Document& doc, int i) { return numtext::val(doc.listacam[static_cast<size_t>(i)]); }
 double station_z(const Document& doc, int i) { return numtext::val(doc.listacota[static_cast<size_t>(i)]); }
 
+double ground_elevation(const Document& doc, double cam) {
+    const int n = station_count(doc);
+    if (n < 2) return n == 1 ? station_z(doc, 0) : 0;
+    cam = std::clamp(cam, std::min(doc.first_distance, doc.last_distance), std::max(doc.first_distance, doc.last_distance));
+    int seg = n - 2;
+    for (int i = 0; i + 1 < n; ++i) {
+        if (station_x(doc, i) <= cam && cam <= station_x(doc, i + 1)) {
+            seg = i;
+            break;
+        }
+    }
+    const double x0 = station_x(doc, seg), x1 = station_x(doc, seg + 1);
+    const double z0 = station_z(doc, seg), z1 = station_z(doc, seg + 1);
+    if (x1 == x0) return z0;
+    return z0 + (z1 - z0) * (cam - x0) / (x1 - x0);
+}
+
 }  // namespace velmora::tosquin

@@ -110,6 +110,9 @@ struct Document {
     bool has_file = false;  // opened or saved at least once
     bool cambios = false;
     bool recalcular = false;  // the design is marked for recalculation
+    // The station table was edited after the profile was taken from it: the
+    // profile is taken again before it is designed or saved.
+    bool stations_changed = false;
     std::string titulo;
     int regresar = -1;
     int disenado = 0;
@@ -144,5 +147,8 @@ void update_profile_ends(Document& doc);
 int station_count(const Document& doc);
 double station_x(const Document& doc, int i);  // i from 0
 double station_z(const Document& doc, int i);
+// Ground elevation at accumulated distance x by linear interpolation between
+// the stations (clamped to the first and last distance).
+double ground_elevation(const Document& doc, double x);
 
 }  // namespace velmora::tosquin

@@ -48,28 +48,6 @@ bool erase_valve(std::vector<std::string>& xs, std::vector<std::string>& zs, int
     return false;
 }
 
-// The predetermined-diameters table has one row per section (row J for
-// section J). A new section J gets its own row J: the rows of the sections
-// after it move down with their sections.
-void insert_predetermined_row(Document& doc, int j, const std::vector<std::string>& cells = {}) {
-    Grid& g = doc.predeterminados;
-    if (g.row_count() < j) g.set_row_count(j);
-    g.insert_row(j);
-    for (size_t c = 0; c < cells.size(); ++c) g.set_cell(static_cast<int>(c), j, cells[c]);
-    open_predetermined_diameters(doc);
-}
-
-// Section J is gone: its row goes with it. Returns its cells.
-std::vector<std::string> remove_predetermined_row(Document& doc, int j) {
-    Grid& g = doc.predeterminados;
-    std::vector<std::string> cells;
-    if (j < 1 || j >= g.row_count()) return cells;
-    for (int c = 0; c < g.col_count(); ++c) cells.push_back(g(c, j));
-    g.delete_row(j);
-    open_predetermined_diameters(doc);
-    return cells;
-}
-
 // Inserts a box at the cursor before the end of the section that holds it,
 // when it lies between the elevations of the section's ends. Returns the
 // box's index in the section lists (the new section's number less one), or

@@ -49,6 +49,24 @@ void open_predetermined_diameters(Document& doc) {
     }
 }
 
+void insert_predetermined_row(Document& doc, int j, const std::vector<std::string>& cells) {
+    Grid& g = doc.predeterminados;
+    if (g.row_count() < j) g.set_row_count(j);
+    g.insert_row(j);
+    for (size_t c = 0; c < cells.size(); ++c) g.set_cell(static_cast<int>(c), j, cells[c]);
+    open_predetermined_diameters(doc);
+}
+
+std::vector<std::string> remove_predetermined_row(Document& doc, int j) {
+    Grid& g = doc.predeterminados;
+    std::vector<std::string> cells;
+    if (j < 1 || j >= g.row_count()) return cells;
+    for (int c = 0; c < g.col_count(); ++c) cells.push_back(g(c, j));
+    g.delete_row(j);
+    open_predetermined_diameters(doc);
+    return cells;
+}
+
 void predetermined_key_released(Document& doc, int row) {
     doc.cambios = true;
     if (doc.predeterminados(2, row).empty()) {

@@ -26,6 +26,13 @@ DiameterLists diameter_lists(const ReferenceData& ref);
 // Opening the predetermined-diameters dialog: one row per section, its box
 // number and start; the end of the line is kept as the "From" after the last.
 void open_predetermined_diameters(Document& doc);
+
+// The predetermined-diameters table has one row per section (row J for
+// section J). A new section J gets its own row J (with `cells`, or empty):
+// the rows of the sections after it move down with their sections.
+void insert_predetermined_row(Document& doc, int j, const std::vector<std::string>& cells = {});
+// Section J is gone: its row goes with it. Returns its cells.
+std::vector<std::string> remove_predetermined_row(Document& doc, int j);
 // A key released in row `row`: an empty "To" empties the diameters.
 void predetermined_key_released(Document& doc, int row);
 // Picking entry `index` of one drop-down (column 3 or 4) writes both columns.

@@ -4,6 +4,7 @@
 #include "common/numtext.h"
 #include "tosquin/engine/design.h"
 #include "tosquin/engine/graph.h"
+#include "tosquin/engine/predetermined.h"
 #include "tosquin/engine/reference_files.h"
 
 #include <algorithm>
@@ -19,7 +20,63 @@ void number_station_rows(Grid& g) {
     for (int r = 1; r < g.row_count(); ++r) g.set_cell(0, r, std::to_string(r));
 }
 
+// Boxes and valves stay where they were placed along the line; the section
+// ends follow the new first and last station, boxes beyond them go, and
+// every element sits on the ground of the new profile.
+void fit_sections_to_profile(Document& doc) {
+    using numtext::format_fixed;
+    if (doc.seccionesx.size() < 2 || doc.seccionesz.size() != doc.seccionesx.size()) {
+        single_section(doc);
+        return;
+    }
+    for (size_t i = doc.seccionesx.size() - 2; i >= 1; --i) {
+        const double x = numtext::val(doc.seccionesx[i]);
+        if (doc.first_distance < x && x < doc.last_distance) {
+            doc.seccionesz[i] = format_fixed(ground_elevation(doc, x), 2);
+            continue;
+        }
+        doc.seccionesx.erase(doc.seccionesx.begin() + static_cast<std::ptrdiff_t>(i));
+        doc.seccionesz.erase(doc.seccionesz.begin() + static_cast<std::ptrdiff_t>(i));
+        --doc.nsecciones;
+        remove_predetermined_row(doc, static_cast<int>(i) + 1);
+    }
+    doc.seccionesx.front() = format_fixed(doc.first_distance, 2);
+    doc.seccionesz.front() = format_fixed(doc.first_elevation, 2);
+    doc.seccionesx.back() = format_fixed(doc.last_distance, 2);
+    doc.seccionesz.back() = format_fixed(doc.last_elevation, 2);
+    for (auto [xs, zs] : {std::pair{&doc.xva, &doc.yva}, std::pair{&doc.xvl, &doc.yvl}})
+        for (size_t k = 0; k < xs->size() && k < zs->size(); ++k)
+            (*zs)[k] = format_fixed(ground_elevation(doc, numtext::val((*xs)[k])), 2);
+}
+
 }  // namespace
+
+void take_station_table(Document& doc) {
+    const Grid& g = doc.SG2;
+    for (int r = 1; r < g.row_count(); ++r)
+        for (int c : {1, 2})
+            if (!numtext::is_number(g(c, r)))
+                throw CommandError("Station " + std::to_string(r) + ": the " +
+                                   (c == 1 ? "accumulated distance" : "elevation") + " '" + g(c, r) +
+                                   "' is not a number. Correct the station table.");
+    doc.listacam.clear();
+    doc.listacota.clear();
+    for (int r = 1; r < g.row_count(); ++r) {
+        doc.listacam.push_back(g(1, r));
+        doc.listacota.push_back(g(2, r));
+    }
+    doc.nestaciones = g.row_count() - 1;
+    update_profile_ends(doc);
+    compute_scales(doc, doc.graph);
+    if (!doc.seccionesx.empty()) fit_sections_to_profile(doc);
+    doc.stations_changed = false;
+}
+
+void stations_edited(Document& doc) {
+    doc.cambios = true;
+    doc.stations_changed = true;
+    doc.recalcular = true;
+}
 
 void nuevoproyecto(Document& doc) {
     doc.nsecciones = 1;
@@ -62,6 +119,7 @@ void nuevoproyecto(Document& doc) {
 
     doc.cambios = false;
     doc.recalcular = false;
+    doc.stations_changed = false;
     doc.ntramosfijos = 0;
     doc.disenado = 0;
     doc.status_panels = {};
@@ -83,28 +141,27 @@ bool leave_tab(Document& doc, Messages& messages) {
 }
 
 bool prepararperfil(Document& doc, Messages& messages) {
-    if (doc.disenado != 0) return true;
+    // A prepared profile is taken again only when its table was edited.
+    if (doc.disenado != 0 && !doc.stations_changed) return true;
+    const int prepared = doc.disenado;
     doc.disenado = -1;
     doc.regresar = 0;
     auto refuse = [&] {
         // The profile is prepared again on the next attempt.
         doc.regresar = -1;
-        doc.disenado = 0;
+        doc.disenado = prepared;
         return false;
     };
     if (!stations_ok(doc.Edit2)) {
         messages.notice("Number of stations should be greater than two");
         return refuse();
     }
-    doc.listacam.clear();
-    doc.listacota.clear();
-    for (int r = 1; r < doc.SG2.row_count(); ++r) {
-        doc.listacam.push_back(doc.SG2(1, r));
-        doc.listacota.push_back(doc.SG2(2, r));
+    try {
+        take_station_table(doc);
+    } catch (const CommandError& e) {
+        messages.notice(e.what());
+        return refuse();
     }
-    doc.nestaciones = doc.SG2.row_count() - 1;
-    update_profile_ends(doc);
-    compute_scales(doc, doc.graph);
 
     doc.titulo = doc.Edit1;
     // A project without a file yet is named after its title, in the projects
@@ -156,22 +213,33 @@ void station_key_released(Document& doc, Key key, int col, int row) {
     switch (key) {
         case Key::Digit:
         case Key::Dot:
-        case Key::Backspace: trim_station_table(doc); break;
+        case Key::Backspace:
+            trim_station_table(doc);
+            stations_edited(doc);
+            break;
         case Key::Arrow: break;
-        case Key::Other: doc.SG2.set_cell(col, row, ""); break;
+        case Key::Other:
+            doc.SG2.set_cell(col, row, "");
+            stations_edited(doc);
+            break;
     }
 }
 
+// The station count follows the table, as "Add" shows it.
 void insert_station(Document& doc, int row) {
     if (row < 1 || row >= doc.SG2.row_count()) return;
     doc.SG2.insert_row(row);
-    doc.cambios = true;
+    number_station_rows(doc.SG2);
+    doc.Edit2 = std::to_string(doc.SG2.row_count() - 1);
+    stations_edited(doc);
 }
 
 void delete_station(Document& doc, int row) {
     if (row < 1 || row >= doc.SG2.row_count()) return;
     doc.SG2.delete_row(row);
-    doc.cambios = true;
+    number_station_rows(doc.SG2);
+    doc.Edit2 = std::to_string(doc.SG2.row_count() - 1);
+    stations_edited(doc);
 }
 
 void add_station(Document& doc) {
@@ -179,7 +247,7 @@ void add_station(Document& doc) {
     doc.SG2.set_row_count(r + 1);
     doc.SG2.set_cell(0, r, std::to_string(r));
     doc.Edit2 = std::to_string(r);
-    doc.cambios = true;
+    stations_edited(doc);
 }
 
 void set_input_mode(Document& doc, InputMode mode) {
@@ -240,6 +308,7 @@ void paste_profile(Document& doc, Messages& messages, const std::string& text, i
             "not use thousands separator");
     doc.nestaciones = last;
     doc.Edit2 = std::to_string(last);
+    stations_edited(doc);
 }
 
 }  // namespace velmora::tosquin

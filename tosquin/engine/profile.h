@@ -31,6 +31,15 @@ void show_data_tab(Document& doc);
 // Keys as the tables distinguish them when released.
 enum class Key { Digit, Dot, Backspace, Arrow, Other };
 
+// Takes the station table into the design lists (`listacam`, `listacota`,
+// the ends and the graph scales); a prepared profile's boxes and valves are
+// fitted to it. Throws CommandError naming the first station whose distance
+// or elevation is not a number; nothing changes then.
+void take_station_table(Document& doc);
+// The station table was edited: the profile is taken again before the next
+// design or save.
+void stations_edited(Document& doc);
+
 // Station table commands.
 void trim_station_table(Document& doc);
 void station_key_released(Document& doc, Key key, int col, int row);

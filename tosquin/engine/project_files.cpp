@@ -291,6 +291,11 @@ void abrir(Document& doc, const fs::path& lin) {
     clear_graph(doc);
     doc.cambios = false;
     doc.commands.open = false;
+    // An opened profile is prepared: its station table is what the lists hold.
+    doc.disenado = -1;
+    doc.regresar = 0;
+    doc.stations_changed = false;
+    doc.recalcular = false;
 }
 
 void open_and_design(Document& doc, const fs::path& lin, Messages& messages, Canvas& canvas) {
@@ -313,6 +318,8 @@ bool open_command(Document& doc, FileDialogs& dialogs, Messages& messages, Canva
 }
 
 void guardararchivos(Document& doc, const fs::path& lin) {
+    // The file holds the station table as it is on screen.
+    if (doc.stations_changed && doc.disenado != 0) take_station_table(doc);
     textfile::AtomicGroup group;
     group.add_lines(lin, lin_lines(doc));
     group.add_lines(fs::path(lin).replace_extension(".des"), des_lines(doc));

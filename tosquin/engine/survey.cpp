@@ -58,6 +58,7 @@ void reduce_survey_row(Document& doc, int r) {
     for (int k = 1; k <= doc.maximo; ++k) doc.SG2.set_cell(0, k, std::to_string(k));
     b.set_cell(5, r, format_general(2 * read_lenient(b(4, r)) - read_lenient(b(3, r))));
     reduce(doc, r, doc.maximo - 1);
+    stations_edited(doc);
 }
 
 void survey_key_released(Document& doc, Key key, int col, int row) {
@@ -81,6 +82,7 @@ void paste_survey(Document& doc, const std::string& text, int col, int row) {
     }
     doc.SG2.set_row_count(p + 1);
     doc.Edit2 = std::to_string(p);
+    stations_edited(doc);
 }
 
 }  // namespace velmora::tosquin

@@ -2,6 +2,8 @@
 
 #include "tosquin/engine/predetermined.h"
 #include "tosquin/engine/profile.h"
+#include "tosquin/engine/project_files.h"
+#include "common/textfile.h"
 #include "tosquin/engine/survey.h"
 
 #include <gtest/gtest.h>
@@ -200,12 +202,77 @@ TEST(StationTableTest, KeysAndRowCommands) {
     add_station(f.doc);
     EXPECT_EQ(f.doc.SG2(0, 3), "3");
     EXPECT_EQ(f.doc.Edit2, "3");
+    // Insert and Delete keep the stations numbered and counted.
     insert_station(f.doc, 1);
-    EXPECT_EQ(f.doc.SG2.row(1), (std::vector<std::string>{"", "", ""}));
-    EXPECT_EQ(f.doc.SG2(1, 2), "0");
+    EXPECT_EQ(f.doc.SG2.row(1), (std::vector<std::string>{"1", "", ""}));
+    EXPECT_EQ(f.doc.SG2.row(2), (std::vector<std::string>{"2", "0", "1000"}));
+    EXPECT_EQ(f.doc.Edit2, "4");
     delete_station(f.doc, 1);
     EXPECT_EQ(f.doc.SG2(1, 1), "0");
+    EXPECT_EQ(f.doc.Edit2, "3");
     EXPECT_TRUE(f.doc.cambios);
+}
+
+// Edits of the station table after the profile was prepared reach the
+// design and the saved file.
+TEST(StationTableTest, EditsAfterPreparationAreTakenAgain) {
+    Fixture f;
+    nuevoproyecto(f.doc);
+    f.doc.carpetaproyectos = f.dir.path();
+    f.doc.Edit1 = "Line";
+    f.doc.Edit3 = "2";
+    type_stations(f.doc, {{0, 1000}, {500, 960}, {1000, 900}, {1500, 860}});
+    ASSERT_TRUE(leave_tab(f.doc, f.messages));
+    f.doc.recalcular = true;
+    ASSERT_TRUE(show_main_pipeline(f.doc, f.messages, f.canvas));
+    // A box at 1200 m and an air valve at 700 m.
+    f.doc.seccionesx = {"0.00", "1200.00", "1500.00"};
+    f.doc.seccionesz = {"1000.00", "876.00", "860.00"};
+    f.doc.nsecciones = 2;
+    f.doc.xva = {"700.00"};
+    f.doc.yva = {"936.00"};
+    f.doc.nvalvulasaire = 1;
+
+    // The table shows 955 where the profile had 960.
+    f.doc.SG2.set_cell(2, 2, "955");
+    station_key_released(f.doc, Key::Digit, 2, 2);
+    EXPECT_TRUE(f.doc.recalcular);
+    ASSERT_TRUE(leave_tab(f.doc, f.messages)) << f.messages_text();
+    EXPECT_EQ(f.doc.listacota, (std::vector<std::string>{"1000", "955", "900", "860"}));
+    EXPECT_EQ(f.doc.yva, (std::vector<std::string>{"933.00"}));  // on the new ground
+    ASSERT_TRUE(show_main_pipeline(f.doc, f.messages, f.canvas));
+    EXPECT_EQ(calculocota(f.doc, 500), 955);
+
+    // An inserted station is counted, must be filled before the profile is
+    // taken, and does not push the last station out.
+    insert_station(f.doc, 3);
+    EXPECT_EQ(f.doc.Edit2, "5");
+    f.messages.clear();
+    EXPECT_FALSE(leave_tab(f.doc, f.messages));
+    EXPECT_EQ(f.messages.texts(),
+              std::vector<std::string>{
+                  "Station 3: the accumulated distance '' is not a number. Correct the station table."});
+    EXPECT_EQ(f.doc.listacam.size(), 4u);
+    f.doc.SG2.set_row(3, {"3", "750", "930"});
+    station_key_released(f.doc, Key::Digit, 2, 3);
+    ASSERT_TRUE(leave_tab(f.doc, f.messages));
+    EXPECT_EQ(f.doc.listacam, (std::vector<std::string>{"0", "500", "750", "1000", "1500"}));
+    ASSERT_TRUE(show_main_pipeline(f.doc, f.messages, f.canvas));
+    EXPECT_EQ(f.doc.nestaciones, 5);
+    EXPECT_EQ(f.doc.last_distance, 1500);
+
+    // Saved straight after an edit, the file holds the table; a box beyond
+    // the new end of the line goes with its section.
+    delete_station(f.doc, 5);
+    EXPECT_EQ(f.doc.Edit2, "4");
+    f.doc.SG2.set_cell(1, 4, "1100");
+    station_key_released(f.doc, Key::Digit, 1, 4);
+    guardararchivos(f.doc, f.dir / "line.lin");
+    const auto lin = textfile::read_lines(f.dir / "line.lin");
+    EXPECT_EQ(std::vector<std::string>(lin.begin() + 1, lin.end()),
+              (std::vector<std::string>{"4", "2", "3", "0", "500", "750", "1100", "1000", "955", "930", "900"}));
+    EXPECT_EQ(f.doc.seccionesx, (std::vector<std::string>{"0.00", "1100.00"}));
+    EXPECT_EQ(f.doc.nsecciones, 1);
 }
 
 TEST(SurveyTest, ReducesATypedShot) {

@@ -321,6 +321,9 @@ QWidget* MainWindow::build_data_tab() {
     row_buttons_ = new RowButtons(page);
 
     connect(sg2_, &qt::GridView::key_pressed, this, [this](int, int, int) { doc_.cambios = true; });
+    // A station typed after the profile was prepared is taken again before
+    // the next design or save.
+    connect(sg2_, &qt::GridView::cell_edited, this, [this](int, int, const QString&) { stations_edited(doc_); });
     connect(sg2_, &qt::GridView::key_released, this, [this](int key, int col, int row) {
         if (paste_chord(key)) {
             paste_stations();
