@@ -84,6 +84,32 @@ public:
         // Largest floor from each position to the terminal end.
         floor_below_.assign(static_cast<size_t>(p.n) + 1, kNoFloor);
         for (int q = p.n - 1; q >= 0; --q) floor_below_[q] = std::max(floor_below_[q + 1], p.floor[q]);
+        // Grade each completion needs, in plain arithmetic: required_[i * (n + 1) + q]
+        // is the lowest grade at the upstream node of pipe q from which diameter i
+        // on pipes q to n - 1 keeps every node's pressure at or above its minimum
+        // rounded to 1 decimal, less 0.05. Each step through text moves a value
+        // by at most 5e-15 of its size, so a walk of n pipes drifts from plain
+        // arithmetic by far less than band_; a grade outside the band around
+        // this value decides the completion without walking it, a grade inside
+        // it walks the completion through text as before.
+        double scale = std::fabs(p.root_grade) + 1;
+        double elevation = 0;
+        for (int q = 0; q < p.n; ++q) {
+            double widest_loss = 0;
+            for (int i = 0; i < k; ++i) widest_loss = std::max(widest_loss, std::fabs(p.head_loss[static_cast<size_t>(q) * k + i]));
+            scale += widest_loss;
+            elevation = std::max(elevation, std::fabs(p.elevation[q]) + std::fabs(p.min_pressure[q]));
+        }
+        band_ = 1e-7 + (p.n + 2) * 1e-14 * (scale + elevation);
+        const size_t stride = static_cast<size_t>(p.n) + 1;
+        required_.assign(stride * static_cast<size_t>(k), -std::numeric_limits<double>::infinity());
+        for (int i = 0; i < k; ++i) {
+            double* req = &required_[static_cast<size_t>(i) * stride];
+            for (int q = p.n - 1; q >= 0; --q) {
+                const double at_node = p.elevation[q] + round1(p.min_pressure[q]) - 0.05;
+                req[q] = p.head_loss[static_cast<size_t>(q) * k + i] + std::max(at_node, req[q + 1]);
+            }
+        }
     }
 
     std::optional<std::vector<int>> run() {
@@ -109,6 +135,9 @@ private:
         next_grade = grade;
         if (max_nominal_[index] < floor_below_[pos + 1]) return false;
         const int widest = widest_[index];
+        const double needed = required_[static_cast<size_t>(widest) * (static_cast<size_t>(p_.n) + 1) + pos + 1];
+        if (grade >= needed + band_) return true;
+        if (grade < needed - band_) return false;
         for (int q = pos + 1; q < p_.n; ++q)
             if (!step(q, widest, grade)) return false;
         return true;
@@ -162,6 +191,8 @@ private:
     std::vector<int> widest_;          // index of the widest diameter among 0..i
     std::vector<double> max_nominal_;  // largest nominal among 0..i
     std::vector<double> floor_below_;
+    std::vector<double> required_;  // [i * (n + 1) + q], see the constructor
+    double band_ = 0;
     bool ordered_ = true;
 };
 

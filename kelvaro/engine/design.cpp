@@ -18,6 +18,12 @@ double head_loss(double length, double flow, double c, double internal_mm) {
     return length * std::pow(flow / c, 1.85) * 1743.811 / std::pow(internal_mm / 25.4, 4.87);
 }
 
+std::string diameter_in_mm(const Grid& catalogue, std::string text) {
+    for (int c = 1; c < catalogue.row_count(); ++c)
+        if (catalogue(2, c) == text) text = catalogue(6, c);
+    return text;
+}
+
 namespace {
 
 // The number a cell shows after x is written with k decimals (no separators).
@@ -187,6 +193,10 @@ void CalcularRamales(Document& doc, const std::string& red, Messages& messages, 
     std::vector<TextList> chosen;  // nominal texts, branch order
     std::vector<double> floor_of(static_cast<size_t>(pipe_rows), -std::numeric_limits<double>::infinity());
     std::vector<double> grade(static_cast<size_t>(node_rows), 0.0);
+    // Head loss of every pipe row at every allowed diameter, computed once
+    // for all the branches that share the pipe.
+    std::vector<double> loss_of(static_cast<size_t>(pipe_rows) * k, 0.0);
+    std::vector<bool> loss_known(static_cast<size_t>(pipe_rows), false);
     for (const auto& branch : branches) {
         const int n = static_cast<int>(branch.size());
         // Root end first.
@@ -226,8 +236,12 @@ void CalcularRamales(Document& doc, const std::string& red, Messages& messages, 
         problem.min_pressure.resize(n);
         problem.floor.resize(n);
         for (int p = 0; p < n; ++p) {
-            for (int i = 0; i < k; ++i)
-                problem.head_loss[static_cast<size_t>(p) * k + i] = head_loss(length[p], flow[p], coefficient[i], internal[i]);
+            double* losses = &loss_of[static_cast<size_t>(down[p]) * k];
+            if (!loss_known[down[p]]) {
+                for (int i = 0; i < k; ++i) losses[i] = head_loss(length[p], flow[p], coefficient[i], internal[i]);
+                loss_known[down[p]] = true;
+            }
+            std::copy(losses, losses + k, problem.head_loss.begin() + static_cast<std::ptrdiff_t>(p) * k);
             problem.elevation[p] = nt::read_lenient(nodes(2, to_row[p]));
             problem.min_pressure[p] = nt::read_strict(min_pressure[to_row[p] - 1]);
             problem.floor[p] = floor_of[down[p]];
@@ -499,12 +513,8 @@ CalcResult to_calculate(Document& doc, Messages& messages, Progress& progress) {
         doc.print_enabled = true;
         doc.calculated_inputs = calculation_inputs(doc);
 
-        if (doc.unidaddiametro == "mm") {
-            const Grid& cat = doc.catalogue;
-            for (int r = 0; r < res.row_count(); ++r)
-                for (int c = 1; c < cat.row_count(); ++c)
-                    if (cat(2, c) == res(9, r)) res.set_cell(9, r, cat(6, c));
-        }
+        if (doc.unidaddiametro == "mm")
+            for (int r = 0; r < res.row_count(); ++r) res.set_cell(9, r, diameter_in_mm(doc.catalogue, res(9, r)));
         return CalcResult::Done;
     } catch (const CommandError& e) {
         doc.calculated_inputs.clear();

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <random>
 #include <set>
 
@@ -215,6 +216,81 @@ TEST(BranchSearch, ChoosesWhatTheFullEnumerationChooses) {
     EXPECT_GT(fallbacks, 5);
     EXPECT_GT(networks_with_boxes, 20);
     EXPECT_GT(below_largest, 500);
+}
+
+// Every non-increasing sequence from the widest down; the last one accepted
+// is the choice.
+std::optional<std::vector<int>> enumerate_branch(const BranchProblem& p) {
+    std::vector<int> cand(static_cast<size_t>(p.n), p.k - 1);
+    std::optional<std::vector<int>> accepted;
+    for (;;) {
+        bool ok = true;
+        double grade = p.root_grade;
+        for (int i = 0; i < p.n; ++i) {
+            grade = nt::roundtrip_general(grade - p.head_loss[static_cast<size_t>(i) * p.k + cand[i]]);
+            const double pressure = nt::roundtrip_general(grade - p.elevation[i]);
+            if (nt::round_to(pressure, 1) - nt::round_to(p.min_pressure[i], 1) < 0) ok = false;
+            if (p.nominal[cand[i]] < p.floor[i]) ok = false;
+        }
+        if (ok) accepted = cand;
+        if (cand[p.n - 1] > 0) {
+            --cand[p.n - 1];
+            continue;
+        }
+        int first = 0;
+        while (cand[first] != 0) ++first;
+        if (first == 0) break;
+        const int v = cand[first - 1] - 1;
+        for (int i = first - 1; i < p.n; ++i) cand[i] = v;
+    }
+    return accepted;
+}
+
+// Branches whose nodes sit within a hair of the point where the pressure
+// rounds to the minimum: the search must walk such completions through text
+// instead of trusting plain arithmetic.
+TEST(BranchSearch, PressuresOnTheRoundingEdgeMatchTheFullEnumeration) {
+    std::mt19937_64 rng(7);
+    auto uniform = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(rng); };
+    auto integer = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(rng); };
+    int with_choice = 0, without = 0;
+    for (int index = 0; index < 800; ++index) {
+        BranchProblem p;
+        p.n = integer(1, 10);
+        p.k = integer(1, 5);
+        p.root_grade = nt::round_to(uniform(500, 4000), 2);
+        double internal = uniform(18, 30);
+        for (int i = 0; i < p.k; ++i) {
+            p.internal.push_back(internal);
+            p.nominal.push_back(0.5 + 0.25 * i);
+            internal *= uniform(1.15, 1.5);
+        }
+        for (int q = 0; q < p.n; ++q) {
+            const double length = nt::round_to(uniform(20, 200), 1), flow = uniform(0.05, 2);
+            for (int i = 0; i < p.k; ++i) p.head_loss.push_back(head_loss(length, flow, 140, p.internal[i]));
+            p.min_pressure.push_back(10);
+            p.floor.push_back(-INFINITY);
+        }
+        // A random non-increasing candidate; most nodes are placed so that it
+        // leaves their pressure on, or a hair either side of, 9.95, where it
+        // stops rounding to the minimum of 10.
+        std::vector<int> cand(static_cast<size_t>(p.n));
+        int upper = p.k - 1;
+        for (int q = 0; q < p.n; ++q) cand[q] = upper = integer(0, upper);
+        const double hairs[] = {0, 1e-9, -1e-9, 3e-12, -3e-12, 1e-7, -1e-7};
+        double grade = p.root_grade;
+        for (int q = 0; q < p.n; ++q) {
+            grade = nt::roundtrip_general(grade - p.head_loss[static_cast<size_t>(q) * p.k + cand[q]]);
+            const double pressure = integer(0, 3) == 0 ? uniform(5, 20) : 9.95 + hairs[integer(0, 6)];
+            p.elevation.push_back(nt::roundtrip_general(grade - pressure));
+        }
+        const auto fast = choose_branch_diameters(p);
+        const auto all = enumerate_branch(p);
+        ASSERT_EQ(fast, all) << "branch " << index;
+        (all ? with_choice : without) += 1;
+    }
+    EXPECT_GT(with_choice, 250);
+    EXPECT_GT(without, 25);
 }
 
 TEST(BranchSearch, ShippedExampleMatchesTheFullEnumeration) {
