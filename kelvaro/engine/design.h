@@ -23,4 +23,9 @@ void CalcularRamales(Document& doc, const std::string& red, Messages& messages, 
 // internal diameter in mm.
 double head_loss(double length, double flow, double c, double internal_mm);
 
+// A diameter of the results as shown when the unit is "mm": every catalogue
+// row from row 1 whose column 2 equals the text replaces it by its column 6,
+// the scan going on with the new text.
+std::string diameter_in_mm(const Grid& catalogue, std::string text);
+
 }  // namespace velmora::kelvaro
