@@ -1,4 +1,5 @@
-// `velmora kelvaro calc`: designs a project headless, and the Kelvaro demo.
+// `velmora kelvaro calc` designs a project headless, `velmora kelvaro optimize`
+// adds the least-cost design; and the Kelvaro demo.
 #include "cli/args.h"
 #include "cli/registry.h"
 #include "common/errors.h"
@@ -8,6 +9,7 @@
 #include "common/provision.h"
 #include "common/textfile.h"
 #include "kelvaro/engine/design.h"
+#include "kelvaro/engine/least_cost.h"
 #include "kelvaro/engine/options.h"
 #include "kelvaro/engine/plan_drawing.h"
 #include "kelvaro/engine/profile_drawing.h"
@@ -31,6 +33,7 @@ constexpr int kProfilesWidth = 1600;
 constexpr int kProfilesHeight = 900;
 
 struct CalcRequest {
+    bool optimize = false;  // the least-cost design instead of the rule design's exports
     fs::path project, data, csv, xlsx, profiles_svg;
     bool answer_yes = true;
     fs::path plan_svg;
@@ -85,6 +88,30 @@ int design_project(const CalcRequest& req, Messages& messages, Document& doc) {
     }
     NullProgress progress;
     if (to_calculate(doc, messages, progress) != CalcResult::Done) return kStopped;
+    if (req.optimize) {
+        LeastCostDesign design;
+        try {
+            design = least_cost_design(doc);
+        } catch (const CommandError& e) {
+            messages.error(e.what());
+            return kStopped;
+        } catch (const ConversionError& e) {
+            messages.error(e.what());
+            return kStopped;
+        }
+        try {
+            write_least_cost_csv(doc, design, req.csv);
+            if (!req.xlsx.empty()) write_least_cost_workbook(doc, design, req.xlsx);
+        } catch (const FileError& e) {
+            messages.error(e.what());
+            return kUnreadable;
+        }
+        std::printf("Least-cost design %s against %s for the rule design: saving %s %% -> %s\n",
+                    numtext::format_fixed(design.total_cost, 2, true).c_str(),
+                    numtext::format_fixed(design.rule_cost, 2, true).c_str(), saving_text(design).c_str(),
+                    req.csv.string().c_str());
+        return kDone;
+    }
     try {
         if (!req.csv.empty()) write_results_csv(doc, req.csv);
         if (!req.xlsx.empty()) write_results_workbook(doc, req.xlsx);
@@ -108,8 +135,13 @@ int design_project(const CalcRequest& req, Messages& messages, Document& doc) {
 int run_kelvaro(const std::vector<std::string>& words) {
     cli::Args args(words, {"data", "csv", "xlsx", "answer", "profiles-svg", "plan-svg", "contours"});
     const auto& pos = args.positional();
-    if (pos.size() != 2 || pos[0] != "calc") throw cli::UsageError("expected: kelvaro calc PROJECT.bra --data DIR --csv OUT.csv");
+    if (pos.size() != 2 || (pos[0] != "calc" && pos[0] != "optimize"))
+        throw cli::UsageError("expected: kelvaro calc|optimize PROJECT.bra --data DIR --csv OUT.csv");
     CalcRequest req;
+    req.optimize = pos[0] == "optimize";
+    if (req.optimize)
+        for (const char* option : {"profiles-svg", "plan-svg", "contours"})
+            if (args.get(option)) throw cli::UsageError(std::string("--") + option + " belongs to kelvaro calc");
     req.project = pos[1];
     req.data = args.require("data");
     req.csv = args.require("csv");
@@ -161,13 +193,25 @@ int demo_kelvaro(const cli::DemoContext& ctx) {
         std::printf("Kelvaro  %s: %d pipes in %zu networks, %s m, cost %s, lowest residual pressure %s m -> %s\n",
                     stem.c_str(), total - 2, doc.redlista.size(), res(4, total).c_str(), res(12, total).c_str(),
                     numtext::format_fixed(lowest, 2).c_str(), req.csv.string().c_str());
+        try {
+            const LeastCostDesign design = least_cost_design(doc);
+            const fs::path csv = ctx.out_dir / (stem + "_least_cost.csv");
+            write_least_cost_csv(doc, design, csv);
+            std::printf("Kelvaro  %s: least-cost design %s, saving %s %% -> %s\n", stem.c_str(),
+                        numtext::format_fixed(design.total_cost, 2).c_str(), saving_text(design).c_str(),
+                        csv.string().c_str());
+        } catch (const std::runtime_error& e) {
+            std::printf("Kelvaro  %s: least-cost design: %s\n", stem.c_str(), e.what());
+            status = 1;
+        }
     }
     return status;
 }
 
 const cli::Registration registration{
     {"kelvaro", "calc PROJECT.bra --data DATABASE_DIR --csv OUT.csv [--xlsx OUT.xlsx] [--answer yes|no] "
-     "[--profiles-svg OUT.svg] [--plan-svg OUT.svg [--contours N]]", &run_kelvaro},
+     "[--profiles-svg OUT.svg] [--plan-svg OUT.svg [--contours N]]\n"
+     "       velmora kelvaro optimize PROJECT.bra --data DATABASE_DIR --csv OUT.csv [--xlsx OUT.xlsx]", &run_kelvaro},
     {"Kelvaro", &demo_kelvaro}};
 
 }  // namespace

@@ -106,3 +106,40 @@ run(2 ${WORK}/p/villa_alta.bra --data ${WORK}/db --csv ${WORK}/out.csv --contour
 if(EXISTS ${WORK}/bad.svg)
   message(FATAL_ERROR "a plan was written for a refused interval")
 endif()
+
+# The least-cost design: comma text with CR LF, the workbook, the saving on
+# standard output; a node the widest diameter cannot serve stops it with
+# exit 1 and writes nothing.
+execute_process(COMMAND ${VELMORA} kelvaro optimize ${WORK}/p/villa_alta.bra --data ${WORK}/db --csv ${WORK}/lc.csv
+                --xlsx ${WORK}/lc.xlsx RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0 OR NOT out MATCHES "saving [0-9]+\\.[0-9] %" OR NOT EXISTS ${WORK}/lc.xlsx)
+  message(FATAL_ERROR "optimize: exit ${rc}\n${out}\n${err}")
+endif()
+# (file(READ) drops carriage returns: the line ends are checked on the bytes.)
+file(READ ${WORK}/lc.csv csv)
+string(FIND "${csv}" "Least-cost design\nNetwork,Pipe #,From #,To #,Length [m],Diameter,Segment [m],Cost\n1,1,1,2,169.5," head)
+if(NOT head EQUAL 0 OR NOT csv MATCHES "\nTotal,,,,3834,,,[0-9]+\\.[0-9][0-9]\nRule design cost,[0-9]+\\.[0-9][0-9]\nSaving \\[%\\],[0-9]+\\.[0-9]\nNodes\n1,1,2860.4,2860.40,0.00\n")
+  message(FATAL_ERROR "optimize: layout\n${csv}")
+endif()
+file(READ ${WORK}/lc.csv hex HEX)
+string(REGEX MATCHALL "0a" line_feeds "${hex}")
+string(REGEX MATCHALL "0d0a" line_ends "${hex}")
+list(LENGTH line_feeds lf)
+list(LENGTH line_ends crlf)
+if(NOT lf EQUAL crlf OR lf LESS 40)
+  message(FATAL_ERROR "optimize: ${crlf} CR LF line ends among ${lf} line feeds")
+endif()
+file(WRITE ${WORK}/p/high.bra "Villa Alta\r\n19\r\n0.0157\r\n0\r\n")
+foreach(ext ghd crp ghc)
+  file(COPY_FILE ${WORK}/p/villa_alta.${ext} ${WORK}/p/high.${ext})
+endforeach()
+execute_process(COMMAND ${VELMORA} kelvaro optimize ${WORK}/p/high.bra --data ${WORK}/db --csv ${WORK}/high.csv
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 1 OR NOT err MATCHES "Error: The minimum residual pressure of 19 m cannot be reached at nodes 2 \\(network 1," OR EXISTS ${WORK}/high.csv)
+  message(FATAL_ERROR "optimize, unreachable minimum: exit ${rc}\n${err}")
+endif()
+execute_process(COMMAND ${VELMORA} kelvaro optimize ${WORK}/p/villa_alta.bra --data ${WORK}/db --csv ${WORK}/x.csv
+                --plan-svg ${WORK}/x.svg RESULT_VARIABLE rc ERROR_VARIABLE err)
+if(NOT rc EQUAL 2)
+  message(FATAL_ERROR "optimize with a calc option: exit ${rc}\n${err}")
+endif()
