@@ -1,14 +1,17 @@
 // The diameter search against the full enumeration of every non-increasing
-// sequence, and "To Calculate" on a large network.
+// sequence, "To Calculate" on a large network, and the least-cost design.
 //
 //   build/kelvaro/bench/kelvaro_bench
 #include "common/numtext.h"
 #include "kelvaro/engine/branch_search.h"
 #include "kelvaro/engine/design.h"
+#include "kelvaro/engine/least_cost.h"
 #include "kelvaro/engine/options.h"
+#include "kelvaro/tests/synthetic_network.h"
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -161,6 +164,40 @@ void BM_ToCalculate300Pipes(benchmark::State& state) {
     }
     state.counters["pipes"] = longest;
 }
+
+// "To Calculate" and then the least-cost design on a made-up network of
+// range(0) pipes whose main line has range(1) pipes, with 15 allowed
+// diameters. Counters: the share of the time spent in the simplex, the
+// number of programmes solved, and the saving on the rule design.
+void BM_LeastCostDesign(benchmark::State& state) {
+    synthetic::Shape shape;
+    shape.pipes = static_cast<int>(state.range(0));
+    shape.main_line = static_cast<int>(state.range(1));
+    const Document original = synthetic::network(shape);
+    double solver = 0, total = 0, saving = 0, runs = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Document doc = original;
+        ScriptedMessages messages;
+        NullProgress progress;
+        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
+        if (to_calculate(doc, messages, progress) != CalcResult::Done) {
+            std::fprintf(stderr, "the calculation did not complete\n");
+            std::abort();
+        }
+        const LeastCostDesign design = least_cost_design(doc);
+        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        solver += design.solver_seconds;
+        saving = design.saving;
+        runs = design.solver_runs;
+        benchmark::DoNotOptimize(design.total_cost);
+    }
+    state.counters["solver_share_%"] = total > 0 ? 100 * solver / total : 0;
+    state.counters["saving_%"] = saving;
+    state.counters["solver_runs"] = runs;
+}
+BENCHMARK(BM_LeastCostDesign)->Args({300, 120})->Args({2000, 400})->Unit(benchmark::kMillisecond);
 
 BENCHMARK(BM_BranchSearch30x6)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BranchEnumeration30x6)->Unit(benchmark::kMillisecond)->Iterations(3);
