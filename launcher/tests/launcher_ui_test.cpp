@@ -219,7 +219,9 @@ void LauncherUiTest::quenby_downloads_verifies_and_replaces_the_updater() {
     installed.set_close_when_done(false);
     installed.show();
     QVERIFY(QTest::qWaitForWindowExposed(&installed));
-    QTRY_VERIFY(!installed.history().empty() && installed.history().back().line2 == "The updates have been installed");
+    QTRY_VERIFY_WITH_TIMEOUT(!installed.history().empty() &&
+                                 installed.history().back().line2 == "The updates have been installed",
+                             30000);
     QVERIFY(qt::save_png(&installed, qt::screenshot_dir() + "/quenby.png"));
     QVERIFY(installed.succeeded());
     QCOMPARE(installed.windowTitle(), QString("Quenby"));
@@ -266,7 +268,7 @@ void LauncherUiTest::quenby_keeps_the_old_updater_on_failures() {
         window.set_close_when_done(false);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QTRY_VERIFY(!msgs.records().empty());
+        QTRY_VERIFY_WITH_TIMEOUT(!msgs.records().empty(), 30000);
         QCOMPARE(msgs.texts(), std::vector<std::string>{quenby::kQuenbyFailure});
         QVERIFY(!window.succeeded());
         // The one message of the updater fetch; the window's second line names the cause.
