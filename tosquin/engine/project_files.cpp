@@ -4,6 +4,7 @@
 #include "common/errors.h"
 #include "common/numtext.h"
 #include "common/textfile.h"
+#include "common/unsaved.h"
 #include "tosquin/engine/design.h"
 #include "tosquin/engine/graph.h"
 #include "tosquin/engine/profile.h"
@@ -305,6 +306,8 @@ void open_and_design(Document& doc, const fs::path& lin, Messages& messages, Can
 }
 
 bool open_command(Document& doc, FileDialogs& dialogs, Messages& messages, Canvas& canvas) {
+    if (!may_discard_changes(doc.cambios, messages, [&] { return save_project(doc, dialogs); }, kChangedQuestion))
+        return false;
     FileDialogRequest request{"Open", kProjectFilter, 1, doc.carpetaproyectos, "", "lin"};
     auto choice = dialogs.open(request);
     if (!choice || choice->filter_index != 1 || !fs::exists(choice->path)) return false;
@@ -348,25 +351,31 @@ void save(Document& doc) {
     doc.commands.export_sheet = false;
 }
 
-void preguntarguardar(Document& doc, Messages& messages) {
-    if (messages.question("The design/survey data has changed. Would you like to save the changes?", "Warning") ==
-        Answer::Yes)
-        guardararchivos(doc, doc.archivoproyecto);
+bool save_project(Document& doc, FileDialogs& dialogs) {
+    // A project never saved has no file of its own yet: the name is the
+    // user's choice, never a file that happens to carry its title.
+    if (!doc.has_file || doc.archivoproyecto.empty()) return save_as(doc, dialogs);
+    save(doc);
+    return true;
 }
 
-void new_project(Document& doc) {
+bool preguntarguardar(Document& doc, Messages& messages, FileDialogs& dialogs) {
+    return may_discard_changes(doc.cambios, messages, [&] { return save_project(doc, dialogs); }, kChangedQuestion);
+}
+
+bool new_project(Document& doc, Messages& messages, FileDialogs& dialogs) {
+    if (!preguntarguardar(doc, messages, dialogs)) return false;
     nuevoproyecto(doc);
     doc.commands.open = true;
+    return true;
 }
 
-void exit_current_project(Document& doc, Messages& messages) {
-    if (doc.cambios) preguntarguardar(doc, messages);
-    new_project(doc);
+bool exit_current_project(Document& doc, Messages& messages, FileDialogs& dialogs) {
+    return new_project(doc, messages, dialogs);
 }
 
-void window_closing(Document& doc, Messages& messages, FileDialogs& dialogs) {
-    if (doc.listacam.size() <= 1) return;
-    if (messages.question("Would you like to save the changes?", "Warning") == Answer::Yes) save_as(doc, dialogs);
+bool window_closing(Document& doc, Messages& messages, FileDialogs& dialogs) {
+    return may_discard_changes(doc.cambios, messages, [&] { return save_project(doc, dialogs); });
 }
 
 }  // namespace velmora::tosquin

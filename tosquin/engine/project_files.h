@@ -34,8 +34,9 @@ void abrir(Document& doc, const std::filesystem::path& lin);
 // "Open" after the dialog: `abrir`, then the graph drawn and designed.
 void open_and_design(Document& doc, const std::filesystem::path& lin, Messages& messages, Canvas& canvas);
 
-// "Open" with the dialog: nothing happens unless the chosen file exists and
-// the first filter was in use. Returns whether a project was opened.
+// "Open" with the dialog: unsaved changes are offered for saving first;
+// nothing happens unless the chosen file exists and the first filter was in
+// use. Returns whether a project was opened.
 bool open_command(Document& doc, FileDialogs& dialogs, Messages& messages, Canvas& canvas);
 
 // Writes the three files together (`guardararchivos`); on failure no file is
@@ -43,19 +44,29 @@ bool open_command(Document& doc, FileDialogs& dialogs, Messages& messages, Canva
 void guardararchivos(Document& doc, const std::filesystem::path& lin);
 
 // "Save As": proposes Edit1 + ".lin" in the projects folder. Returns whether
-// it saved.
+// it saved (false when the dialog was cancelled; a failed write throws).
 bool save_as(Document& doc, FileDialogs& dialogs);
-// The Save button and `preguntarguardar`'s Yes: saves to `archivoproyecto`.
+// The Save button: saves to `archivoproyecto`.
 void save(Document& doc);
-// `preguntarguardar`.
-void preguntarguardar(Document& doc, Messages& messages);
+// Saves a project that has a file to it, and a project never saved through
+// "Save As". Returns whether it saved.
+bool save_project(Document& doc, FileDialogs& dialogs);
 
-// "New": resets and enables "Open".
-void new_project(Document& doc);
-// "Exit from the current project": asks to save when changed, then resets.
-void exit_current_project(Document& doc, Messages& messages);
-// Closing the window: with a profile of more than one station loaded, asks
-// "Would you like to save the changes?"; Yes runs "Save As".
-void window_closing(Document& doc, Messages& messages, FileDialogs& dialogs);
+inline constexpr const char* kChangedQuestion =
+    "The design/survey data has changed. Would you like to save the changes?";
+
+// `preguntarguardar`: with unsaved changes, asks whether to save them (Yes,
+// No, Cancel). Returns whether the command that asked may go on: nothing to
+// save, "No", or "Yes" and the project was saved.
+bool preguntarguardar(Document& doc, Messages& messages, FileDialogs& dialogs);
+
+// "New" and "Exit from the current project": `preguntarguardar`, then reset
+// with "Open" enabled. Returns false when the user kept the project.
+bool new_project(Document& doc, Messages& messages, FileDialogs& dialogs);
+bool exit_current_project(Document& doc, Messages& messages, FileDialogs& dialogs);
+// Closing the window ("Exit" too): with unsaved changes asks "Would you like
+// to save the changes?"; Yes saves as `save_project` does. Returns whether
+// the window may close.
+bool window_closing(Document& doc, Messages& messages, FileDialogs& dialogs);
 
 }  // namespace velmora::tosquin

@@ -250,7 +250,8 @@ TEST(ProjectFilesTest, OpenAndSaveCommands) {
     g.doc.nvalvulaslavado = 0;
     g.doc.xvl.clear();
     g.doc.yvl.clear();
-    preguntarguardar(g.doc, g.messages);
+    g.doc.cambios = true;
+    EXPECT_TRUE(preguntarguardar(g.doc, g.messages, dialogs));
     EXPECT_EQ(textfile::read_bytes(f.dir / "copy.des"), textfile::read_bytes(f.dir / "line.des"));
     save(g.doc);
     EXPECT_EQ(textfile::read_lines(f.dir / "copy.des")[6], "0");
@@ -262,27 +263,104 @@ TEST(ProjectFilesTest, ExitAndCloseAskToSave) {
     const fs::path lin = f.dir / "line.lin";
     make_project(f, lin);
     Fixture g;
+    ScriptedFileDialogs dialogs;
     abrir(g.doc, lin);
     g.doc.cambios = true;
     g.doc.nvalvulasaire = 0;
     g.doc.xva.clear();
     g.doc.yva.clear();
     g.messages.answer_next(Answer::Yes);
-    exit_current_project(g.doc, g.messages);
+    EXPECT_TRUE(exit_current_project(g.doc, g.messages, dialogs));
     EXPECT_EQ(g.messages.texts(),
               (std::vector<std::string>{"The design/survey data has changed. Would you like to save the changes?"}));
+    EXPECT_TRUE(dialogs.requests().empty());  // the project's own file
     EXPECT_EQ(textfile::read_lines(f.dir / "line.des")[3], "0");
     EXPECT_TRUE(g.doc.listacam.empty());
     EXPECT_TRUE(g.doc.commands.open);
 
-    ScriptedFileDialogs dialogs;
-    window_closing(g.doc, g.messages, dialogs);  // nothing loaded: no question
+    EXPECT_TRUE(window_closing(g.doc, g.messages, dialogs));  // nothing changed: no question
     EXPECT_EQ(g.messages.records().size(), 1u);
     abrir(g.doc, lin);
-    dialogs.push(FileChoice{f.dir / "closing.lin", 1});
-    window_closing(g.doc, g.messages, dialogs);
+    g.doc.cambios = true;
+    g.messages.answer_next(Answer::Cancel);
+    EXPECT_FALSE(window_closing(g.doc, g.messages, dialogs));
     EXPECT_EQ(g.messages.texts().back(), "Would you like to save the changes?");
-    EXPECT_TRUE(fs::exists(f.dir / "closing.top"));
+    g.messages.answer_next(Answer::Yes);
+    EXPECT_TRUE(window_closing(g.doc, g.messages, dialogs));
+    EXPECT_FALSE(g.doc.cambios);
+}
+
+// A project that was never saved is saved through "Save As" only, never to a
+// file that happens to carry its name; a cancelled or failed save keeps the
+// project (and the window) as it is.
+TEST(ProjectFilesTest, AFirstSaveGoesThroughSaveAs) {
+    Fixture f;
+    const fs::path projects = f.dir / "Projects";
+    fs::create_directories(projects);
+    make_project(f, projects / "Line.lin");  // another project of the same name
+    const std::string other = textfile::read_bytes(projects / "Line.lin");
+
+    auto typed_project = [&](Fixture& g) {
+        nuevoproyecto(g.doc);
+        g.doc.carpetaproyectos = projects;
+        g.doc.Edit1 = "Line";
+        g.doc.Edit3 = "2";
+        g.doc.SG2.set_row_count(4);
+        g.doc.SG2.set_row(1, {"1", "0", "1000"});
+        g.doc.SG2.set_row(2, {"2", "500", "960"});
+        g.doc.SG2.set_row(3, {"3", "1000", "900"});
+        g.doc.Edit2 = "3";
+        ASSERT_TRUE(leave_tab(g.doc, g.messages));
+        g.doc.cambios = true;
+    };
+    for (const char* command : {"New", "Exit from the current project", "closing", "Save"}) {
+        SCOPED_TRACE(command);
+        Fixture g;
+        typed_project(g);
+        ScriptedFileDialogs dialogs;
+        auto run = [&] {
+            const std::string c = command;
+            if (c == "New") return new_project(g.doc, g.messages, dialogs);
+            if (c == "closing") return window_closing(g.doc, g.messages, dialogs);
+            if (c == "Save") return save_project(g.doc, dialogs);
+            return exit_current_project(g.doc, g.messages, dialogs);
+        };
+        // Yes, then the dialog cancelled: nothing written, nothing lost.
+        g.messages.answer_next(Answer::Yes);
+        EXPECT_FALSE(run());
+        ASSERT_EQ(dialogs.requests().size(), 1u);
+        EXPECT_EQ(dialogs.requests()[0].title, "Save As");
+        EXPECT_EQ(textfile::read_bytes(projects / "Line.lin"), other);
+        EXPECT_TRUE(g.doc.cambios);
+        EXPECT_EQ(g.doc.Edit1, "Line");
+        // A save that fails is shown and keeps the project.
+        g.messages.answer_next(Answer::Yes);
+        dialogs.push(FileChoice{f.dir / "missing" / "folder" / "Line.lin", 1});
+        if (std::string(command) == "Save") EXPECT_THROW(run(), FileError);
+        else EXPECT_FALSE(run());
+        EXPECT_TRUE(g.doc.cambios);
+        // Saved under a chosen name, the command goes on.
+        g.messages.answer_next(Answer::Yes);
+        dialogs.push(FileChoice{projects / "Line 2.lin", 1});
+        EXPECT_TRUE(run());
+        EXPECT_TRUE(fs::exists(projects / "Line 2.lin"));
+        EXPECT_EQ(textfile::read_bytes(projects / "Line.lin"), other);
+        fs::remove(projects / "Line 2.lin");
+    }
+    // New asks only when something changed; Cancel keeps the project.
+    Fixture g;
+    typed_project(g);
+    ScriptedFileDialogs dialogs;
+    g.messages.clear();
+    g.messages.answer_next(Answer::Cancel);
+    EXPECT_FALSE(new_project(g.doc, g.messages, dialogs));
+    EXPECT_EQ(g.doc.Edit1, "Line");
+    g.messages.answer_next(Answer::No);
+    EXPECT_TRUE(new_project(g.doc, g.messages, dialogs));
+    EXPECT_EQ(g.doc.Edit1, "");
+    EXPECT_EQ(g.messages.records().size(), 2u);
+    EXPECT_TRUE(new_project(g.doc, g.messages, dialogs));
+    EXPECT_EQ(g.messages.records().size(), 2u);
 }
 
 }  // namespace

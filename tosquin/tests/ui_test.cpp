@@ -512,11 +512,19 @@ void TosquinUiTest::exported_csv_equals_the_command_line() {
     QCOMPARE(s.window->edit(1)->text(), QString("line"));
     QCOMPARE(sheet_lines(s.doc()), textfile::read_lines(cli_csv));
 
-    // Closing with a profile loaded asks to save.
+    // Closing with unsaved changes asks to save (once, also from "Exit"); a
+    // cancelled question keeps the window open. An unchanged project closes
+    // without a question.
+    s.doc().cambios = true;
     s.messages.clear();
+    s.messages.answer_next(Answer::Cancel);
+    s.window->action("Exit")->trigger();
+    QVERIFY(s.window->isVisible());
     s.messages.answer_next(Answer::No);
     s.window->close();
-    QCOMPARE(s.messages.texts(), std::vector<std::string>{"Would you like to save the changes?"});
+    QVERIFY(!s.window->isVisible());
+    QCOMPARE(s.messages.texts(),
+             (std::vector<std::string>{"Would you like to save the changes?", "Would you like to save the changes?"}));
 }
 
 void TosquinUiTest::print_previews_and_screenshots() {

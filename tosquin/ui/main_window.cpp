@@ -402,12 +402,8 @@ void MainWindow::build_menus() {
           "Diameters");
     named(file->addAction("Print", this, [this] { print_command(); }), "Print");
     file->addSeparator();
-    named(file->addAction("Exit", this,
-                          [this] {
-                              if (doc_.cambios) guarded(messages_, [&] { preguntarguardar(doc_, messages_); });
-                              close();
-                          }),
-          "Exit");
+    // The save question is asked once, by the closing window.
+    named(file->addAction("Exit", this, [this] { close(); }), "Exit");
     QMenu* settings = menuBar()->addMenu("Settings");
     named(settings->addAction("Options", this,
                               [this] {
@@ -604,7 +600,7 @@ void MainWindow::open_project() {
 }
 
 void MainWindow::save_project() {
-    guarded(messages_, [&] { save(doc_); });
+    guarded(messages_, [&] { tosquin::save_project(doc_, dialogs_); });
     refresh_all();
 }
 
@@ -614,13 +610,23 @@ void MainWindow::save_project_as() {
 }
 
 void MainWindow::new_project_command() {
-    guarded(messages_, [&] { new_project(doc_); });
+    bool reset = false;
+    guarded(messages_, [&] { reset = new_project(doc_, messages_, dialogs_); });
+    if (!reset) {
+        refresh_all();
+        return;
+    }
     graph_->clear_picture();
     select_tab(kData);
 }
 
 void MainWindow::exit_project() {
-    guarded(messages_, [&] { exit_current_project(doc_, messages_); });
+    bool reset = false;
+    guarded(messages_, [&] { reset = exit_current_project(doc_, messages_, dialogs_); });
+    if (!reset) {
+        refresh_all();
+        return;
+    }
     graph_->clear_picture();
     select_tab(kData);
 }
@@ -693,8 +699,11 @@ void MainWindow::print_to(QPrinter& printer, bool graph, bool sheet) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    guarded(messages_, [&] { window_closing(doc_, messages_, dialogs_); });
-    event->accept();
+    // A cancelled or failed save keeps the window open.
+    bool may_close = false;
+    guarded(messages_, [&] { may_close = window_closing(doc_, messages_, dialogs_); });
+    if (may_close) event->accept();
+    else event->ignore();
 }
 
 }  // namespace velmora::tosquin::ui
