@@ -9,6 +9,7 @@
 #include "common/provision.h"
 #include "common/textfile.h"
 #include "kelvaro/engine/design.h"
+#include "kelvaro/engine/epanet_export.h"
 #include "kelvaro/engine/least_cost.h"
 #include "kelvaro/engine/options.h"
 #include "kelvaro/engine/plan_drawing.h"
@@ -34,7 +35,7 @@ constexpr int kProfilesHeight = 900;
 
 struct CalcRequest {
     bool optimize = false;  // the least-cost design instead of the rule design's exports
-    fs::path project, data, csv, xlsx, profiles_svg;
+    fs::path project, data, csv, xlsx, profiles_svg, inp;
     bool answer_yes = true;
     fs::path plan_svg;
     std::string contours;  // contour interval; empty: no contour lines
@@ -115,6 +116,7 @@ int design_project(const CalcRequest& req, Messages& messages, Document& doc) {
     try {
         if (!req.csv.empty()) write_results_csv(doc, req.csv);
         if (!req.xlsx.empty()) write_results_workbook(doc, req.xlsx);
+        if (!req.inp.empty()) write_epanet(doc, req.inp);
         if (!req.plan_svg.empty()) write_plan_svg(doc, req.plan_svg, req.contours);
         if (!req.profiles_svg.empty()) {
             // The profiles as the "Profiles" tab draws them on a 1600 x 900 area.
@@ -128,24 +130,28 @@ int design_project(const CalcRequest& req, Messages& messages, Document& doc) {
     } catch (const ConversionError& e) {
         messages.error(e.what());
         return kUnreadable;
+    } catch (const CommandError& e) {
+        messages.warning("Warning", e.what());
+        return kStopped;
     }
     return kDone;
 }
 
 int run_kelvaro(const std::vector<std::string>& words) {
-    cli::Args args(words, {"data", "csv", "xlsx", "answer", "profiles-svg", "plan-svg", "contours"});
+    cli::Args args(words, {"data", "csv", "xlsx", "answer", "profiles-svg", "plan-svg", "contours", "inp"});
     const auto& pos = args.positional();
     if (pos.size() != 2 || (pos[0] != "calc" && pos[0] != "optimize"))
         throw cli::UsageError("expected: kelvaro calc|optimize PROJECT.bra --data DIR --csv OUT.csv");
     CalcRequest req;
     req.optimize = pos[0] == "optimize";
     if (req.optimize)
-        for (const char* option : {"profiles-svg", "plan-svg", "contours"})
+        for (const char* option : {"profiles-svg", "plan-svg", "contours", "inp"})
             if (args.get(option)) throw cli::UsageError(std::string("--") + option + " belongs to kelvaro calc");
     req.project = pos[1];
     req.data = args.require("data");
     req.csv = args.require("csv");
     if (auto x = args.get("xlsx")) req.xlsx = *x;
+    if (auto x = args.get("inp")) req.inp = *x;
     if (auto svg = args.get("profiles-svg")) req.profiles_svg = *svg;
     req.answer_yes = args.choice("answer", {"yes", "no"}, "yes") == "yes";
     if (auto svg = args.get("plan-svg")) req.plan_svg = *svg;
@@ -176,6 +182,7 @@ int demo_kelvaro(const cli::DemoContext& ctx) {
         req.data = database;
         req.csv = ctx.out_dir / (stem + ".csv");
         req.xlsx = ctx.out_dir / (stem + ".xlsx");
+        req.inp = ctx.out_dir / (stem + ".inp");
         req.profiles_svg = ctx.out_dir / (stem + "_profiles.svg");
         req.plan_svg = ctx.out_dir / (stem + "_plan.svg");
         req.contours = "10";
@@ -210,7 +217,7 @@ int demo_kelvaro(const cli::DemoContext& ctx) {
 
 const cli::Registration registration{
     {"kelvaro", "calc PROJECT.bra --data DATABASE_DIR --csv OUT.csv [--xlsx OUT.xlsx] [--answer yes|no] "
-     "[--profiles-svg OUT.svg] [--plan-svg OUT.svg [--contours N]]\n"
+     "[--profiles-svg OUT.svg] [--plan-svg OUT.svg [--contours N]] [--inp OUT.inp]\n"
      "       velmora kelvaro optimize PROJECT.bra --data DATABASE_DIR --csv OUT.csv [--xlsx OUT.xlsx]", &run_kelvaro},
     {"Kelvaro", &demo_kelvaro}};
 

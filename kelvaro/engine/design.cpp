@@ -470,6 +470,7 @@ CalcResult to_calculate(Document& doc, Messages& messages, Progress& progress) {
 
         Grid& res = doc.ZCSG5;
         Grid& nod = doc.ZCSG6;
+        doc.result_internal_mm.clear();
         res.set_row_count(2);
         res.clear_row(0);
         res.clear_row(1);
@@ -488,6 +489,10 @@ CalcResult to_calculate(Document& doc, Messages& messages, Progress& progress) {
             const Grid& pipes = doc.ZCSG2;
             for (int r = kFirstPipeRow; r < pipes.row_count(); ++r) {
                 const int target = res.row_count();
+                doc.result_internal_mm.resize(static_cast<size_t>(target) + 1);
+                const int i = last_index_of(doc.diamnominal, pipes(8, r));
+                if (static_cast<size_t>(i) < doc.diaminterno.size())
+                    doc.result_internal_mm[static_cast<size_t>(target)] = doc.diaminterno[static_cast<size_t>(i)];
                 res.set_row_count(target + 1);
                 res.clear_row(target);
                 for (int c = 0; c < 12; ++c) res.set_cell(c + 1, target, pipes(c, r));

@@ -75,6 +75,10 @@ struct Document {
     std::filesystem::path last_file;
     int export_filter = 1;  // filter chosen in the last export dialog
 
+    // The internal diameter (mm) of the pipe of each ZCSG5 row, as the design
+    // used it (the table shows the nominal one).
+    TextList result_internal_mm;
+
     // Enabled states of the commands the engine switches.
     bool calculate_enabled = false;      // "To Calculate"
     bool plan_tools_enabled = false;     // permitir()

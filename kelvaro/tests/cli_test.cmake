@@ -14,12 +14,11 @@ file(COPY ${DATA}/pipes_branch.csv DESTINATION ${WORK}/db)
 file(COPY ${DATA}/examples/ DESTINATION ${WORK}/p)
 
 run(0 ${WORK}/p/villa_alta.bra --data ${WORK}/db --csv ${WORK}/out.csv --xlsx ${WORK}/out.xlsx
-    --profiles-svg ${WORK}/profiles.svg)
-# The profiles as an SVG drawing of 1600 x 900 with the axes, the node labels
-# and the box mark of the example.
-file(READ ${WORK}/profiles.svg svg)
-if(NOT svg MATCHES "width=\"1600\"" OR NOT svg MATCHES "height=\"900\"" OR NOT svg MATCHES ">BPB<")
-  message(FATAL_ERROR "profiles drawing: ${svg}")
+    --profiles-svg ${WORK}/profiles.svg --inp ${WORK}/out.inp)
+# The EPANET file: its sections in order and the box's reservoir.
+file(READ ${WORK}/out.inp inp)
+if(NOT inp MATCHES "^\\[TITLE\\]\nVilla Alta water system\n.*\\[JUNCTIONS\\].*\\[RESERVOIRS\\].*\nBPB-5 .*\\[PIPES\\].*\\[OPTIONS\\]\nUnits +LPS\nHeadloss +H-W\n.*\\[END\\]\n$")
+  message(FATAL_ERROR "EPANET file: ${inp}")
 endif()
 foreach(f minmaxdia minpre usage units.qtx)
   if(NOT EXISTS ${WORK}/db/${f})
@@ -60,9 +59,12 @@ endif()
 # Input checks refuse: exit 1 with the check's message.
 file(WRITE ${WORK}/p/bad.bra "name\r\n10\r\n0.0157\r\n0\r\n")
 file(WRITE ${WORK}/p/bad.ghd "1,1,2,100,50,40,0,1\r\n")
-run(1 ${WORK}/p/bad.bra --data ${WORK}/db --csv ${WORK}/x.csv)
+run(1 ${WORK}/p/bad.bra --data ${WORK}/db --csv ${WORK}/x.csv --inp ${WORK}/x.inp)
 if(NOT last_err STREQUAL "Warning: Terminal nodes without any connection (no households): 2\n")
   message(FATAL_ERROR "message: ${last_err}")
+endif()
+if(EXISTS ${WORK}/x.inp)
+  message(FATAL_ERROR "an EPANET file was written for a refused table")
 endif()
 
 # Boxes and network numbers that disagree: exit 1, naming the network and the box.

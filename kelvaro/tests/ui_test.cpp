@@ -5,6 +5,7 @@
 #include "common/numtext.h"
 #include "common/provision.h"
 #include "common/textfile.h"
+#include "kelvaro/engine/epanet_export.h"
 #include "kelvaro/engine/options.h"
 #include "kelvaro/engine/results_export.h"
 #include "kelvaro/ui/diameters_window.h"
@@ -22,6 +23,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPrinter>
 #include <QProcess>
 #include <QProgressBar>
@@ -77,6 +80,7 @@ private slots:
     void unsaved_work_survives_close_new_and_open();
     void edited_data_marks_the_results_out_of_date_and_open_clears_them();
     void export_both_formats();
+    void export_to_epanet_only_after_a_current_calculation();
     void options_questions_in_order_reset_and_consumptions();
     void project_boxes_are_changed_from_the_options_only();
     void diameters_window_refills_on_activation();
@@ -412,6 +416,43 @@ void KelvaroUiTest::export_both_formats() {
     QTest::mouseClick(w_->button("Export to EXCEL"), Qt::LeftButton);
     QCOMPARE(dialogs_.requests().back().filter_index, 2);
     QCOMPARE(dialogs_.requests().back().file_name, std::string("values -SpreadSheet"));
+}
+
+void KelvaroUiTest::export_to_epanet_only_after_a_current_calculation() {
+    QAction* epanet = w_->action("Export to EPANET (*.inp)");
+    QVERIFY(epanet);
+    // The File menu as the user opens it.
+    QMenu* file = w_->menuBar()->actions().front()->menu();
+    QCOMPARE(file->title(), QString("File"));
+    file->popup(w_->mapToGlobal(QPoint(0, 0)));
+    QVERIFY(QTest::qWaitForWindowExposed(file));
+    QVERIFY(qt::save_png(file, shot("file_menu")));
+    file->hide();
+
+    const fs::path inp = projects_ / "villa_alta.inp";
+    epanet->trigger();
+    QCOMPARE(messages_.texts(),
+             (std::vector<std::string>{"There is no complete calculation to export. Press \"To Calculate\" first."}));
+    QVERIFY(dialogs_.requests().empty());
+
+    open_example();
+    calculate();
+    messages_.clear();
+    dialogs_.push(FileChoice{inp, 1});
+    epanet->trigger();
+    QVERIFY(messages_.texts().empty());
+    QCOMPARE(dialogs_.requests().back().filter, std::string("EPANET input file (*.inp)|*.inp"));
+    QCOMPARE(textfile::read_lines(inp), epanet_lines(w_->document()));
+
+    // An edit after the calculation: refused, the file written before stays.
+    const auto before = textfile::read_bytes(inp);
+    w_->document().ZCSG4.set_cell(3, 2, "170");
+    const size_t asked = dialogs_.requests().size();
+    epanet->trigger();
+    QCOMPARE(messages_.texts().size(), size_t{1});
+    QVERIFY(messages_.texts()[0].rfind("The results are out of date", 0) == 0);
+    QCOMPARE(dialogs_.requests().size(), asked);
+    QCOMPARE(textfile::read_bytes(inp), before);
 }
 
 void KelvaroUiTest::options_questions_in_order_reset_and_consumptions() {

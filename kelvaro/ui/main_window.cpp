@@ -1,6 +1,7 @@
 #include "kelvaro/ui/main_window.h"
 
 #include "kelvaro/engine/design.h"
+#include "kelvaro/engine/epanet_export.h"
 #include "kelvaro/engine/input_table.h"
 #include "kelvaro/engine/options.h"
 #include "kelvaro/engine/project_files.h"
@@ -165,6 +166,9 @@ void MainWindow::build_menus_and_tools() {
     QMenu* file = menuBar()->addMenu("File");
     add(file, "New", &MainWindow::new_project);
     add(file, "Open", &MainWindow::open_project);
+    file->addSeparator();
+    add(file, "Export to EPANET (*.inp)", &MainWindow::export_to_epanet);
+    file->addSeparator();
     add(file, "Exit", &QWidget::close);
     QMenu* pipes = menuBar()->addMenu("Pipes");
     add(pipes, "List of Diameters", &MainWindow::open_diameters);
@@ -463,6 +467,10 @@ int MainWindow::print_to(QPrinter& printer, bool drawings, bool table) {
 
 void MainWindow::export_to_excel() {
     guarded([&] { export_command(doc_, *session_.dialogs, *session_.messages); });
+}
+
+void MainWindow::export_to_epanet() {
+    guarded([&] { export_epanet_command(doc_, *session_.dialogs, *session_.messages); });
 }
 
 void MainWindow::paste() {

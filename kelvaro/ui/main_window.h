@@ -92,6 +92,7 @@ public slots:
     void save_project();
     void print_spreadsheet();
     void export_to_excel();
+    void export_to_epanet();
     void paste();
     void open_options(int page);
     void open_diameters();

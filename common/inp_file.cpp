@@ -1,0 +1,93 @@
+#include "common/inp_file.h"
+
+#include "common/numtext.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace velmora::inp {
+
+std::string id_problem(const std::string& id) {
+    if (id.empty()) return "it is empty";
+    if (id.size() > kMaxIdLength) return "it is longer than " + std::to_string(kMaxIdLength) + " characters";
+    for (unsigned char c : id) {
+        if (c == ' ') return "it contains a space";
+        if (c < 0x20 || c == 0x7f) return "it contains a control character";
+        if (c == ';') return "it contains ';'";
+        if (c == '"') return "it contains '\"'";
+    }
+    return {};
+}
+
+std::string number(double value, int decimals) {
+    double v = numtext::round_to(value, decimals);
+    if (v == 0) v = 0;  // no "-0"
+    // The general format turns to scientific notation below 1E-5, which the
+    // rounding above already excludes for up to 5 decimals; fixed text covers
+    // the rest.
+    std::string text = numtext::format_general(v);
+    if (text.find_first_of("Ee") != std::string::npos) {
+        text = numtext::format_fixed(v, decimals);
+        while (!text.empty() && text.back() == '0') text.pop_back();
+        if (!text.empty() && text.back() == '.') text.pop_back();
+    }
+    return text;
+}
+
+void Writer::section(const std::string& name) { sections_.push_back(Section{name, {}}); }
+
+void Writer::comment(const std::string& text) {
+    if (sections_.empty()) sections_.push_back(Section{});
+    sections_.back().entries.push_back(Entry{Entry::Text, {";" + text}});
+}
+
+void Writer::captions(std::vector<std::string> names) {
+    if (sections_.empty()) sections_.push_back(Section{});
+    sections_.back().entries.push_back(Entry{Entry::Captions, std::move(names)});
+}
+
+void Writer::record(std::vector<std::string> fields) {
+    if (sections_.empty()) sections_.push_back(Section{});
+    sections_.back().entries.push_back(Entry{Entry::Record, std::move(fields)});
+}
+
+void Writer::text(const std::string& line) {
+    if (sections_.empty()) sections_.push_back(Section{});
+    sections_.back().entries.push_back(Entry{Entry::Text, {line}});
+}
+
+std::vector<std::string> Writer::lines() const {
+    std::vector<std::string> out;
+    for (const auto& s : sections_) {
+        if (!out.empty()) out.emplace_back();
+        if (!s.name.empty()) out.push_back("[" + s.name + "]");
+        // Column widths over the records and the captions; the captions line
+        // starts with ";", which the first column's width takes into account.
+        std::vector<size_t> width;
+        for (const auto& e : s.entries) {
+            if (e.kind == Entry::Text) continue;
+            for (size_t i = 0; i < e.fields.size(); ++i) {
+                size_t w = e.fields[i].size() + (e.kind == Entry::Captions && i == 0 ? 1 : 0);
+                if (width.size() <= i) width.push_back(0);
+                width[i] = std::max(width[i], w);
+            }
+        }
+        for (const auto& e : s.entries) {
+            if (e.kind == Entry::Text) {
+                out.push_back(e.fields.front());
+                continue;
+            }
+            std::string line = e.kind == Entry::Captions ? ";" : "";
+            for (size_t i = 0; i < e.fields.size(); ++i) {
+                line += e.fields[i];
+                if (i + 1 == e.fields.size()) break;
+                const size_t used = e.fields[i].size() + (e.kind == Entry::Captions && i == 0 ? 1 : 0);
+                line.append(width[i] - used + 2, ' ');
+            }
+            out.push_back(line);
+        }
+    }
+    return out;
+}
+
+}  // namespace velmora::inp
