@@ -8,6 +8,8 @@
 #include "tosquin/engine/reference_files.h"
 
 #include <algorithm>
+#include <cctype>
+#include <string_view>
 
 namespace velmora::tosquin {
 namespace {
@@ -50,6 +52,23 @@ void fit_sections_to_profile(Document& doc) {
 }
 
 }  // namespace
+
+std::string project_file_name(const std::string& name) {
+    std::string out = without_lin_extension(name);
+    for (char& c : out)
+        if (static_cast<unsigned char>(c) < 32 || std::string_view("/\\:*?\"<>|").find(c) != std::string_view::npos)
+            c = '_';
+    return out;
+}
+
+std::string without_lin_extension(const std::string& name) {
+    if (name.size() > 4) {
+        std::string ext = name.substr(name.size() - 4);
+        for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (ext == ".lin") return name.substr(0, name.size() - 4);
+    }
+    return name;
+}
 
 void take_station_table(Document& doc) {
     const Grid& g = doc.SG2;
@@ -98,6 +117,11 @@ void nuevoproyecto(Document& doc) {
 
     doc.StringGrid1.clear_rows_from(1);
     doc.SG2.clear_rows_from(1);
+    // The survey book belongs to the project too: it must not be saved into
+    // the next project's survey file.
+    doc.SG3.clear_rows_from(2);
+    layout_survey_book(doc);
+    doc.maximo = 0;
     doc.predeterminados.clear_rows_from(1);
     doc.tramosfijos.clear_rows_from(1);
     doc.Edit1.clear();
@@ -166,8 +190,10 @@ bool prepararperfil(Document& doc, Messages& messages) {
     doc.titulo = doc.Edit1;
     // A project without a file yet is named after its title, in the projects
     // folder (not wherever the program happens to run).
-    if (!doc.has_file) doc.archivoproyecto = doc.carpetaproyectos / (doc.titulo + ".lin");
-    doc.Edit1 = std::filesystem::path(doc.titulo).stem().string();
+    if (!doc.has_file) doc.archivoproyecto = doc.carpetaproyectos / (project_file_name(doc.titulo) + ".lin");
+    // The name stays as typed, dots included; only a file's extension typed
+    // with it is dropped.
+    doc.Edit1 = without_lin_extension(doc.titulo);
 
     try {
         doc.caudal = numtext::read_strict(doc.Edit3);

@@ -31,6 +31,13 @@ void show_data_tab(Document& doc);
 // Keys as the tables distinguish them when released.
 enum class Key { Digit, Dot, Backspace, Arrow, Other };
 
+// A project name as a file name: characters that cannot stand in a file
+// name ("/", "\\", ":", "*", "?", double quote, "<", ">", "|", controls)
+// become "_"; a ".lin" typed with it is dropped. Dots stay.
+std::string project_file_name(const std::string& name);
+// The name without a ".lin" extension (any case) typed at its end.
+std::string without_lin_extension(const std::string& name);
+
 // Takes the station table into the design lists (`listacam`, `listacota`,
 // the ends and the graph scales); a prepared profile's boxes and valves are
 // fitted to it. Throws CommandError naming the first station whose distance

@@ -284,6 +284,9 @@ void abrir(Document& doc, const fs::path& lin) {
             for (int c = 0; c < 4; ++c) fill_column(doc.tramosfijos, c, d->fixed[static_cast<size_t>(c)]);
         }
     }
+    // The survey book is the opened project's: the previous one's goes.
+    doc.SG3.clear_rows_from(2);
+    layout_survey_book(doc);
     if (t) {
         doc.SG3.set_size(t->cols, t->rows);
         for (const auto& [c, w] : t->widths) doc.SG3.set_col_width(c, w);
@@ -333,7 +336,8 @@ void guardararchivos(Document& doc, const fs::path& lin) {
 }
 
 bool save_as(Document& doc, FileDialogs& dialogs) {
-    FileDialogRequest request{"Save As", kProjectFilter, 1, doc.carpetaproyectos, doc.Edit1 + ".lin", "lin"};
+    FileDialogRequest request{"Save As", kProjectFilter, 1, doc.carpetaproyectos, project_file_name(doc.Edit1) + ".lin",
+                              "lin"};
     auto choice = dialogs.save(request);
     if (!choice) return false;
     guardararchivos(doc, choice->path);

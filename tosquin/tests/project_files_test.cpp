@@ -156,12 +156,16 @@ TEST(ProjectFilesTest, MissingDesignAndSurveyFilesAreNotErrors) {
     fs::remove(f.dir / "line.des");
     fs::remove(f.dir / "line.top");
     Fixture g;
-    g.doc.SG3.set_cell(4, 9, "kept");
+    g.doc.SG3.set_cell(4, 9, "another project's shot");
     abrir(g.doc, lin);
     EXPECT_EQ(g.doc.nsecciones, 1);
     EXPECT_EQ(g.doc.predeterminados(2, 1), "");
     EXPECT_EQ(g.doc.tramosfijos(0, 1), "");
-    EXPECT_EQ(g.doc.SG3(4, 9), "kept");
+    // Without a survey file the survey book opens empty. (It once kept the
+    // previous project's cells, which the next save wrote into this
+    // project's survey file.)
+    EXPECT_EQ(g.doc.SG3(4, 9), "");
+    EXPECT_EQ(g.doc.SG3(0, 9), "8");
 }
 
 // Every malformed file is refused before anything changes: the message names
@@ -240,7 +244,8 @@ TEST(ProjectFilesTest, OpenAndSaveCommands) {
     g.doc.cambios = true;
     dialogs.push(FileChoice{f.dir / "copy.lin", 1});
     ASSERT_TRUE(save_as(g.doc, dialogs));
-    EXPECT_EQ(dialogs.requests().back().file_name, g.doc.Edit1 + ".lin");
+    // Proposed as a file name: the quotes of the name cannot stand in one.
+    EXPECT_EQ(dialogs.requests().back().file_name, "Line, _north_.lin");
     EXPECT_EQ(g.doc.archivoproyecto, f.dir / "copy.lin");
     EXPECT_FALSE(g.doc.cambios);
     EXPECT_EQ(textfile::read_bytes(f.dir / "copy.des"), textfile::read_bytes(f.dir / "line.des"));
@@ -361,6 +366,65 @@ TEST(ProjectFilesTest, AFirstSaveGoesThroughSaveAs) {
     EXPECT_EQ(g.messages.records().size(), 2u);
     EXPECT_TRUE(new_project(g.doc, g.messages, dialogs));
     EXPECT_EQ(g.messages.records().size(), 2u);
+}
+
+// Names with dots or slashes, the previous project's survey book and the
+// state of an opened profile.
+TEST(ProjectFilesTest, NamesSurveyBookAndOpenedProfile) {
+    Fixture f;
+    const fs::path projects = f.dir / "Projects";
+    fs::create_directories(projects);
+    struct Case {
+        std::string typed, shown, file;
+    } cases[] = {{"edit.v1.2", "edit.v1.2", "edit.v1.2.lin"},
+                 {"Los Pinos / ramal 2", "Los Pinos / ramal 2", "Los Pinos _ ramal 2.lin"},
+                 {"line.lin", "line", "line.lin"}};
+    for (const auto& c : cases) {
+        Fixture g;
+        nuevoproyecto(g.doc);
+        g.doc.carpetaproyectos = projects;
+        g.doc.Edit1 = c.typed;
+        g.doc.Edit3 = "2";
+        g.doc.SG2.set_row_count(4);
+        g.doc.SG2.set_row(1, {"1", "0", "1000"});
+        g.doc.SG2.set_row(2, {"2", "500", "960"});
+        g.doc.SG2.set_row(3, {"3", "1000", "900"});
+        g.doc.Edit2 = "3";
+        // A survey book left from another project.
+        g.doc.SG3.set_cell(4, 5, "1.234");
+        nuevoproyecto(g.doc);
+        EXPECT_EQ(g.doc.SG3(4, 5), "");
+        EXPECT_EQ(g.doc.SG3(0, 5), "4");
+        EXPECT_EQ(g.doc.SG3(3, 1), "Lower");
+        g.doc.Edit1 = c.typed;
+        g.doc.Edit3 = "2";
+        g.doc.SG2.set_row_count(4);
+        g.doc.SG2.set_row(1, {"1", "0", "1000"});
+        g.doc.SG2.set_row(2, {"2", "500", "960"});
+        g.doc.SG2.set_row(3, {"3", "1000", "900"});
+        g.doc.Edit2 = "3";
+        ASSERT_TRUE(leave_tab(g.doc, g.messages)) << g.messages_text();
+        EXPECT_EQ(g.doc.Edit1, c.shown);
+        EXPECT_EQ(g.doc.archivoproyecto, projects / c.file);
+        ScriptedFileDialogs dialogs;
+        dialogs.push(FileChoice{projects / c.file, 1});
+        ASSERT_TRUE(save_as(g.doc, dialogs));
+        EXPECT_EQ(dialogs.requests()[0].file_name, c.file);
+        EXPECT_EQ(textfile::read_lines(projects / c.file)[0], c.shown);
+        EXPECT_EQ(textfile::read_lines(fs::path(projects / c.file).replace_extension(".top")).size(),
+                  top_lines(Document().SG3).size());
+    }
+
+    // Opened, the profile is prepared: leaving the tab neither takes the
+    // table again nor asks for a new design; the previous survey book goes.
+    Fixture g;
+    g.doc.SG3.set_cell(4, 5, "1.234");
+    abrir(g.doc, projects / "edit.v1.2.lin");
+    EXPECT_EQ(g.doc.SG3(4, 5), "");
+    EXPECT_NE(g.doc.disenado, 0);
+    EXPECT_TRUE(leave_tab(g.doc, g.messages));
+    EXPECT_FALSE(g.doc.recalcular);
+    EXPECT_EQ(g.doc.Edit1, "edit.v1.2");
 }
 
 }  // namespace

@@ -511,6 +511,10 @@ void TosquinUiTest::exported_csv_equals_the_command_line() {
     QCOMPARE(s.doc().nvalvulasaire, 1);
     QCOMPARE(s.window->edit(1)->text(), QString("line"));
     QCOMPARE(sheet_lines(s.doc()), textfile::read_lines(cli_csv));
+    // An opened profile is prepared: "Spreadsheet" shows the sheet at once
+    // instead of bouncing back to a new design.
+    s.window->tabs()->setCurrentIndex(MainWindow::kSpreadsheet);
+    QCOMPARE(s.window->tabs()->currentIndex(), int(MainWindow::kSpreadsheet));
 
     // Closing with unsaved changes asks to save (once, also from "Exit"); a
     // cancelled question keeps the window open. An unchanged project closes
