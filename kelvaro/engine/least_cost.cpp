@@ -5,6 +5,7 @@
 #include "common/textfile.h"
 #include "common/workbook.h"
 #include "kelvaro/engine/design.h"
+#include "kelvaro/engine/results_export.h"
 
 #include <glpk.h>
 
@@ -683,6 +684,122 @@ void write_least_cost_workbook(const Document& doc, const LeastCostDesign& desig
     nodes_sheet.put_grid(nodes);
     nodes_sheet.border(CellRange{0, 0, nodes.row_count() - 1, nodes.col_count() - 1});
     book.save(file);
+}
+
+namespace {
+
+// Column widths of the printout, in 600-dpi units.
+const std::vector<double> kSegmentWidths{450, 420, 420, 420, 650, 650, 650, 700};
+const std::vector<double> kNodeWidths{450, 420, 700, 1300, 1100};
+const std::vector<double> kSummaryWidths{1700, 900};
+constexpr double kRowHeight = 110;
+constexpr double kFirstRow = 330;
+constexpr double kFoot = 250;  // space kept below the last row for "Page n of N"
+
+struct PrintLine {
+    std::vector<std::string> cells;
+    const std::vector<double>* widths = nullptr;
+    bool bold = false;
+    int header = -1;  // the header line this row belongs under, repeated on a new page
+};
+
+std::vector<PrintLine> print_lines(const Document& doc, const LeastCostDesign& design) {
+    std::vector<PrintLine> lines;
+    const Grid segments = least_cost_segment_table(doc, design);
+    const int segment_header = static_cast<int>(lines.size());
+    for (int r = 0; r < segments.row_count(); ++r)
+        lines.push_back({segments.row(r), &kSegmentWidths, r == 0 || r + 1 == segments.row_count(),
+                         r == 0 ? -1 : segment_header});
+    lines.push_back({{}, &kSummaryWidths});
+    lines.push_back({{"Rule design cost", rule_cost_text(design)}, &kSummaryWidths, true});
+    lines.push_back({{"Saving [%]", saving_text(design)}, &kSummaryWidths, true});
+    lines.push_back({{}, &kSummaryWidths});
+    lines.push_back({{"Nodes"}, &kSummaryWidths, true});
+    const Grid nodes = least_cost_node_table(design);
+    const int node_header = static_cast<int>(lines.size());
+    for (int r = 0; r < nodes.row_count(); ++r)
+        lines.push_back({nodes.row(r), &kNodeWidths, r == 0, r == 0 ? -1 : node_header});
+    return lines;
+}
+
+// The lines of every page, with the header repeated where a table continues.
+std::vector<std::vector<int>> paginate(const std::vector<PrintLine>& lines, double page_height) {
+    const int per_page = std::max(3, static_cast<int>((page_height - kFirstRow - kFoot) / kRowHeight));
+    std::vector<std::vector<int>> pages(1);
+    for (int i = 0; i < static_cast<int>(lines.size()); ++i) {
+        // A table's header does not stay alone at the foot of a page.
+        const bool header_needs_room = i + 1 < static_cast<int>(lines.size()) && lines[i + 1].header == i;
+        if (static_cast<int>(pages.back().size()) + (header_needs_room ? 2 : 1) > per_page) {
+            pages.emplace_back();
+            if (lines[i].header >= 0) pages.back().push_back(lines[i].header);
+        }
+        pages.back().push_back(i);
+    }
+    return pages;
+}
+
+}  // namespace
+
+int least_cost_page_count(const Document& doc, const LeastCostDesign& design, double page_height) {
+    return static_cast<int>(paginate(print_lines(doc, design), page_height).size());
+}
+
+void print_least_cost_page(Canvas& canvas, const Document& doc, const LeastCostDesign& design, int page,
+                           double page_height, const std::string& title) {
+    const auto lines = print_lines(doc, design);
+    const auto pages = paginate(lines, page_height);
+    if (page < 0 || page >= static_cast<int>(pages.size())) return;
+    canvas.set_pen(Pen{});
+    canvas.set_font(Font{"Times New Roman", 13, true, false, true, 0, colors::kBlack});
+    canvas.text(0, 100, title.empty() ? std::string("Least-cost design") : "Least-cost design - " + title);
+    const Font cell{"Arial", 7, false, false, false, 0, colors::kBlack};
+    Font bold = cell;
+    bold.bold = true;
+    double y = kFirstRow;
+    for (int index : pages[page]) {
+        const PrintLine& line = lines[index];
+        double left = 0;
+        canvas.set_font(line.bold ? bold : cell);
+        for (size_t c = 0; c < line.cells.size() && c < line.widths->size(); ++c) {
+            const double right = left + (*line.widths)[c];
+            canvas.text_clipped(RectF{left, y, right - 30, y + kRowHeight}, left + 30, y + 20, line.cells[c]);
+            left = right;
+        }
+        if (line.cells.size() > 1) {  // a rule under every table row
+            canvas.set_pen(Pen{colors::kSilver, 1, PenStyle::Solid});
+            canvas.line(0, y + kRowHeight - 10, left, y + kRowHeight - 10);
+            canvas.set_pen(Pen{});
+        }
+        y += kRowHeight;
+    }
+    canvas.set_font(cell);
+    canvas.text(0, page_height - kFoot + 80,
+                "Page " + std::to_string(page + 1) + " of " + std::to_string(pages.size()));
+}
+
+bool least_cost_export_command(Document& doc, const LeastCostDesign& design, FileDialogs& dialogs,
+                               Messages& messages) {
+    FileDialogRequest request;
+    request.filter = kExportFilter;
+    request.filter_index = doc.export_filter == 2 ? 2 : 1;
+    request.initial_dir = doc.carpetaproyectos;
+    request.default_ext = request.filter_index == 2 ? "csv" : "xls";
+    request.file_name = doc.last_file.stem().string() + " -LeastCost";
+    auto choice = dialogs.save(request);
+    if (!choice) return false;
+    doc.export_filter = choice->filter_index == 2 ? 2 : 1;
+    try {
+        if (doc.export_filter == 1) {
+            write_least_cost_workbook(doc, design, choice->path);
+            messages.notice("The file has been saved");
+        } else {
+            write_least_cost_csv(doc, design, choice->path);
+        }
+    } catch (const FileError& e) {
+        messages.error(e.what());
+        return false;
+    }
+    return true;
 }
 
 }  // namespace velmora::kelvaro

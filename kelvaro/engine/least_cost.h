@@ -28,6 +28,8 @@
 // down to 0.1 m and the widest takes the rest, so pressures only rise. The
 // pressures of the returned design are recomputed from its segments and
 // checked against the minimum before it is returned.
+#include "common/canvas.h"
+#include "common/ports.h"
 #include "kelvaro/engine/document.h"
 
 #include <filesystem>
@@ -100,5 +102,19 @@ void write_least_cost_csv(const Document& doc, const LeastCostDesign& design, co
 // Sheets "Least Cost" (segments, totals) and "Least Cost Nodes".
 void write_least_cost_workbook(const Document& doc, const LeastCostDesign& design,
                                const std::filesystem::path& file);
+
+// The printout of the "Least Cost" tab, in the units of a 600-dpi page as the
+// results table prints: the title on every page, the segment table with its
+// header row repeated at the top of each page it continues on, the two costs
+// and the saving, then the node table; "Page n of N" at the foot.
+int least_cost_page_count(const Document& doc, const LeastCostDesign& design, double page_height);
+void print_least_cost_page(Canvas& canvas, const Document& doc, const LeastCostDesign& design, int page,
+                           double page_height, const std::string& title);
+
+// "Export to EXCEL" of the "Least Cost" tab: the save dialog with the filters
+// of the Spreadsheet's export (proposed name "<last file> -LeastCost"), then
+// the workbook with its message or the comma text. True when a file was written.
+bool least_cost_export_command(Document& doc, const LeastCostDesign& design, FileDialogs& dialogs,
+                               Messages& messages);
 
 }  // namespace velmora::kelvaro

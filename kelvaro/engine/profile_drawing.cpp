@@ -2,9 +2,11 @@
 
 #include "common/errors.h"
 #include "common/numtext.h"
+#include "kelvaro/engine/least_cost.h"
 
 #include <cmath>
 #include <limits>
+#include <map>
 #include <unordered_map>
 
 namespace velmora::kelvaro {
@@ -21,6 +23,40 @@ int first_row_after_pipes(const Grid& res) {
     for (int r = 2; r < res.row_count(); ++r)
         if (res(0, r) == "Total") return r;
     return res.row_count();
+}
+
+// The least-cost grade line along every pipe of the chart: from the grade of
+// its "From" node, down by each segment's head loss over the segment's length.
+// A legend at the top right tells it from the rule design's.
+void draw_least_cost_grade(const Document& doc, const LeastCostDesign& design, const ProfileChart& ch, Canvas& canvas,
+                           int SX, int SY, bool black_pen) {
+    std::map<std::string, double> grade;  // "network/node"
+    for (const auto& n : design.nodes) grade[n.network + "/" + n.node] = n.grade;
+    std::map<std::string, std::vector<const LeastCostSegment*>> segments;  // "network/pipe"
+    for (const auto& s : design.segments) segments[s.network + "/" + s.pipe].push_back(&s);
+    canvas.set_pen(Pen{colors::kGreen, 2, PenStyle::Dash});
+    const Grid& res = doc.ZCSG5;
+    for (int i = 0; i < ch.pipes(); ++i) {
+        const int r = i + 2;
+        const auto from = grade.find(res(0, r) + "/" + res(2, r));
+        const auto pipe = segments.find(res(0, r) + "/" + res(1, r));
+        if (from == grade.end() || pipe == segments.end()) continue;  // results newer than the design
+        double chainage = num(ch.xper1[i]), g = from->second;
+        for (const LeastCostSegment* s : pipe->second) {
+            const double next_chainage = chainage + s->segment, next_g = g - s->head_loss;
+            canvas.line(ch.px(chainage) * SX, ch.py(g) * SY, ch.px(next_chainage) * SX, ch.py(next_g) * SY);
+            chainage = next_chainage;
+            g = next_g;
+        }
+    }
+    const double x = ch.W - 260, y = 12;
+    canvas.line(x * SX, (y + 7) * SY, (x + 40) * SX, (y + 7) * SY);
+    canvas.set_pen(Pen{black_pen ? colors::kBlack : colors::kBlue, 1, PenStyle::Dot});
+    canvas.line(x * SX, (y + 25) * SY, (x + 40) * SX, (y + 25) * SY);
+    canvas.set_pen(Pen{});
+    canvas.set_font(Font{});
+    canvas.text((x + 50) * SX, y * SY, "Least-cost grade line");
+    canvas.text((x + 50) * SX, (y + 18) * SY, "Rule design grade line");
 }
 
 }  // namespace
@@ -139,6 +175,7 @@ ProfileChart dibujarperfiles(const Document& doc, Canvas& canvas, int W, int H, 
         canvas.set_pen(grade);
         line(x1, g1, x2, g2);
     }
+    if (options.least_cost) draw_least_cost_grade(doc, *options.least_cost, ch, canvas, SX, SY, options.black_pen);
     canvas.set_pen(Pen{});
     return ch;
 }

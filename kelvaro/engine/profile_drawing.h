@@ -12,10 +12,15 @@
 
 namespace velmora::kelvaro {
 
+struct LeastCostDesign;
+
 struct ProfileOptions {
     bool showgrid = true;
     std::string grid_at = "10";  // "Grid at" box, read strictly as an integer
     bool black_pen = false;      // printing draws the grade line in black too
+    // When set, the grade line of this least-cost design is drawn beside the
+    // rule design's (green, dashed), bending where a pipe changes diameter.
+    const LeastCostDesign* least_cost = nullptr;
 };
 
 // The nine lists of one drawing and its scales. W and H are the client size

@@ -9,6 +9,7 @@
 #include "kelvaro/engine/design.h"
 #include "kelvaro/engine/least_cost.h"
 #include "kelvaro/engine/options.h"
+#include "kelvaro/engine/profile_drawing.h"
 #include "kelvaro/engine/project_files.h"
 #include "kelvaro/engine/topology.h"
 #include "kelvaro/tests/synthetic_network.h"
@@ -543,6 +544,30 @@ TEST(LeastCost, BadInputStopsWithAMessageNamingThePipeNodeOrRow) {
     calculate(doc);
     doc.Edit2 = "ten";
     EXPECT_THROW(least_cost_design(doc), ConversionError);
+}
+
+TEST(LeastCost, ProfileDrawsTheGradeLineSegmentBySegment) {
+    Document doc = example();
+    calculate(doc);
+    const LeastCostDesign design = least_cost_design(doc);
+    ProfileOptions options;
+    RecordingCanvas without;
+    dibujarperfiles(doc, without, 1600, 900, 1, 1, options);
+    options.least_cost = &design;
+    RecordingCanvas with;
+    const ProfileChart chart = dibujarperfiles(doc, with, 1600, 900, 1, 1, options);
+    std::vector<RecordingCanvas::Op> green;
+    for (const auto& op : with.ops)
+        if (op.kind == "line" && op.pen.color == colors::kGreen && op.pen.style == PenStyle::Dash) green.push_back(op);
+    // One line per segment and one in the legend, drawn after everything the chart drew before.
+    ASSERT_EQ(green.size(), design.segments.size() + 1);
+    // Besides them: the legend's dotted line for the rule design and its two texts.
+    EXPECT_EQ(with.ops.size(), without.ops.size() + green.size() + 3);
+    EXPECT_EQ(with.ops[with.ops.size() - 2].text, "Least-cost grade line");
+    // Pipe 1 leaves the source at its ground and reaches node 2 at its least-cost grade.
+    EXPECT_EQ(green[0].points[0], (PointF{chart.px(0), chart.py(2860.4)}));
+    EXPECT_EQ(green[1].points[1], (PointF{chart.px(169.5), chart.py(design.nodes[1].grade)}));
+    EXPECT_EQ(green[0].points[1], green[1].points[0]);  // the bend where the diameter changes
 }
 
 TEST(LeastCost, SolverLimitReportedInWords) {

@@ -7,6 +7,7 @@
 #include "kelvaro/engine/project_files.h"
 #include "kelvaro/engine/results_export.h"
 #include "kelvaro/ui/diameters_window.h"
+#include "kelvaro/ui/least_cost_tab.h"
 #include "kelvaro/ui/options_window.h"
 #include "kelvaro/ui/plan_view.h"
 #include "kelvaro/ui/printing.h"
@@ -20,6 +21,7 @@
 #include "qtcommon/table_panel.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -146,6 +148,15 @@ MainWindow::MainWindow(Document doc, Session session) : doc_(std::move(doc)), se
     connect(survey_, &qt::SurveyBookWindow::survey_exported, this,
             [this](const Grid&, terrain::SurveyView) { import_survey(survey_->book()); });
 
+    // The "Least Cost" tab after the others; its grade line on the profiles on request.
+    least_cost_ = new LeastCostTab(&doc_, session_.messages, session_.dialogs, printing_, this);
+    tabs_->addTab(least_cost_, "Least Cost");
+    connect(least_cost_, &LeastCostTab::design_changed, this, [this] {
+        least_cost_grade_->setEnabled(least_cost_->design() != nullptr);
+        profile_->options.least_cost = least_cost_grade_->isChecked() ? least_cost_->design() : nullptr;
+        profile_->update();
+    });
+
     permitir(doc_, false);
     doc_.calculate_enabled = false;
     doc_.delete_sections_enabled = false;
@@ -172,6 +183,7 @@ void MainWindow::build_menus_and_tools() {
     add(file, "Exit", &QWidget::close);
     QMenu* pipes = menuBar()->addMenu("Pipes");
     add(pipes, "List of Diameters", &MainWindow::open_diameters);
+    add(pipes, "Least-Cost Design", &MainWindow::least_cost_design);
     QMenu* settings = menuBar()->addMenu("Settings");
     QAction* options = settings->addAction("Options");
     connect(options, &QAction::triggered, this, [this] { open_options(-1); });
@@ -293,6 +305,10 @@ QWidget* MainWindow::build_profiles_tab() {
     controls->addWidget(new QLabel("Grid at", tab));
     controls->addWidget(grid_at_);
     controls->addWidget(new QLabel("M", tab));
+    controls->addSpacing(20);
+    least_cost_grade_ = new QCheckBox("Least-cost grade line", tab);
+    least_cost_grade_->setEnabled(false);
+    controls->addWidget(least_cost_grade_);
     controls->addStretch(1);
 
     profile_ = new ProfileView(&doc_, tab);
@@ -302,6 +318,10 @@ QWidget* MainWindow::build_profiles_tab() {
     connect(grid_toggle_, &QPushButton::clicked, this, [this] {
         profile_->options.showgrid = !profile_->options.showgrid;
         grid_toggle_->setText(profile_->options.showgrid ? "Hide Grid" : "Show Grid");
+        profile_->update();
+    });
+    connect(least_cost_grade_, &QCheckBox::toggled, this, [this](bool on) {
+        profile_->options.least_cost = on && least_cost_ ? least_cost_->design() : nullptr;
         profile_->update();
     });
     connect(grid_at_, &QSpinBox::valueChanged, this, [this](int v) {
@@ -339,6 +359,8 @@ void MainWindow::sync() {
     nodes_view_->refresh();
     button("To Calculate")->setEnabled(doc_.calculate_enabled);
     action("Print the Spreadsheet")->setEnabled(doc_.print_enabled);
+    action("Least-Cost Design")->setEnabled(doc_.print_enabled);
+    least_cost_->sync();
     show_results_state();
     plan_->sync();
     profile_->perfiles = doc_.profiles_enabled;
@@ -353,7 +375,8 @@ void MainWindow::show_results_state() {
     const QString suffix = stale ? QString(" ") + kOutOfDateTab : QString();
     tabs_->setTabText(1, "Spreadsheet" + suffix);
     tabs_->setTabText(2, "Profiles" + suffix);
-    for (int i : {1, 2}) {
+    tabs_->setTabText(3, "Least Cost" + suffix);
+    for (int i : {1, 2, 3}) {
         tabs_->setTabToolTip(i, stale ? kOutOfDateNote : QString());
         tabs_->tabBar()->setTabTextColor(i, stale ? QColor(Qt::red) : tabs_->tabBar()->palette().color(QPalette::WindowText));
     }
@@ -424,18 +447,31 @@ void MainWindow::to_calculate() {
     qt::QtProgress progress(progress_, [this](const QString& s) { status_text_->setText(s); });
     guarded([&] { kelvaro::to_calculate(doc_, *session_.messages, progress); });
     progress_->hide();
+    least_cost_->forget();  // it was made from the previous results
+    sync();
+}
+
+void MainWindow::least_cost_design() {
+    if (!doc_.print_enabled) return;
+    doc_.current_tab = 3;
+    show_tab(3);
+    least_cost_->design_least_cost();
     sync();
 }
 
 void MainWindow::new_project() {
     guarded([&] { new_command(doc_, *session_.dialogs, *session_.messages); });
+    if (!doc_.print_enabled) least_cost_->forget();
     sync();
 }
 
 void MainWindow::open_project() {
     bool opened = false;
     guarded([&] { opened = open_command(doc_, *session_.dialogs, *session_.messages); });
-    if (opened) plan_->editor().project_opened();
+    if (opened) {
+        plan_->editor().project_opened();
+        least_cost_->forget();
+    }
     sync();
 }
 

@@ -14,6 +14,7 @@
 #include <functional>
 
 class QAction;
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPrinter;
@@ -31,6 +32,7 @@ class SurveyBookWindow;
 namespace velmora::kelvaro::ui {
 
 class DiametersWindow;
+class LeastCostTab;
 class OptionsWindow;
 class PlanView;
 class ProfileView;
@@ -74,6 +76,8 @@ public:
     QSpinBox* grid_at() const { return grid_at_; }
     PlanView* plan_view() const { return plan_; }
     ProfileView* profile_view() const { return profile_; }
+    LeastCostTab* least_cost_tab() const { return least_cost_; }
+    QCheckBox* least_cost_grade() const { return least_cost_grade_; }
     OptionsWindow* options_window() const { return options_; }
     DiametersWindow* diameters_window() const { return diameters_; }
     qt::PrintDialog* print_dialog() const { return printing_; }
@@ -101,6 +105,8 @@ public slots:
     // The "Survey Book Sheet" tool: a visit of the survey book; an export
     // from it becomes the input table and the plan.
     void open_survey_book();
+    // "Least-Cost Design": shows the "Least Cost" tab and designs.
+    void least_cost_design();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -142,6 +148,8 @@ private:
     QSpinBox* grid_at_ = nullptr;
     PlanView* plan_ = nullptr;
     ProfileView* profile_ = nullptr;
+    LeastCostTab* least_cost_ = nullptr;
+    QCheckBox* least_cost_grade_ = nullptr;
     DiametersWindow* diameters_ = nullptr;
     OptionsWindow* options_ = nullptr;
     qt::AboutDialog* about_ = nullptr;
