@@ -1,5 +1,6 @@
 #include "common/inp_file.h"
 
+#include "common/errors.h"
 #include "common/numtext.h"
 
 #include <algorithm>
@@ -17,6 +18,13 @@ std::string id_problem(const std::string& id) {
         if (c == '"') return "it contains '\"'";
     }
     return {};
+}
+
+void require_id(const std::string& id, const std::string& what, const std::string& simulator) {
+    const std::string problem = id_problem(id);
+    if (!problem.empty())
+        throw CommandError("The " + what + " '" + id + "' cannot be written to an " + simulator + " file: " + problem +
+                           ". Rename it and calculate again.");
 }
 
 std::string number(double value, int decimals) {

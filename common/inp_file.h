@@ -16,6 +16,11 @@ inline constexpr std::size_t kMaxIdLength = 31;
 // record or start a comment). Empty when it can.
 std::string id_problem(const std::string& id);
 
+// Stops the export when `id` cannot be an ID: CommandError "The <what> '<id>'
+// cannot be written to an <simulator> file: <problem>. Rename it and calculate
+// again."
+void require_id(const std::string& id, const std::string& what, const std::string& simulator);
+
 // A number as a field: the shortest text of at most 15 significant digits,
 // rounded to `decimals` first ("." as decimal separator, never scientific).
 std::string number(double value, int decimals = 6);

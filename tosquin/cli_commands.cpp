@@ -7,6 +7,7 @@
 #include "common/provision.h"
 #include "common/textfile.h"
 #include "tosquin/engine/design.h"
+#include "tosquin/engine/epanet_export.h"
 #include "tosquin/engine/graph.h"
 #include "tosquin/engine/profile.h"
 #include "tosquin/engine/project_files.h"
@@ -36,15 +37,18 @@ RunResult design_project(Document& doc, const fs::path& lin, Messages& messages,
 }
 
 int run_tosquin(const std::vector<std::string>& words) {
-    cli::Args args(words, {"data", "csv", "answer"});
+    cli::Args args(words, {"data", "csv", "answer", "inp"});
     const auto& pos = args.positional();
     if (pos.size() != 2 || pos[0] != "calc") throw cli::UsageError("expected: calc PROJECT.lin");
     const fs::path lin = pos[1];
     const fs::path data = args.require("data");
     const fs::path csv = args.require("csv");
     const bool yes = args.choice("answer", {"yes", "no"}, "yes") == "yes";
+    const fs::path inp = args.get("inp") ? fs::path(*args.get("inp")) : fs::path();
 
     if (is_project_file(lin, csv)) throw cli::UsageError("the CSV file must not be one of the project's own files");
+    if (!inp.empty() && is_project_file(lin, inp))
+        throw cli::UsageError("the EPANET file must not be one of the project's own files");
     if (!fs::is_directory(data)) {
         std::fprintf(stderr, "Error: the database folder \"%s\" does not exist\n", data.string().c_str());
         return 2;
@@ -72,6 +76,17 @@ int run_tosquin(const std::vector<std::string>& words) {
         return 2;
     }
     if (result != RunResult::Completed) return 1;
+    if (!inp.empty()) {
+        try {
+            write_epanet(doc, inp);
+        } catch (const FileError& e) {
+            messages.error(e.what());
+            return 2;
+        } catch (const CommandError& e) {
+            messages.warning("Warning", e.what());
+            return 1;
+        }
+    }
     std::printf("%s\n", cost_text(doc).c_str());
     return 0;
 }
@@ -99,6 +114,7 @@ int demo_tosquin(const cli::DemoContext& ctx) {
             RunResult result = design_project(doc, lin, messages, canvas);
             const std::string base = lin.stem().string();
             textfile::write_lines(ctx.out_dir / (base + " -SpreadSheet.csv"), sheet_lines(doc));
+            if (result == RunResult::Completed) write_epanet(doc, ctx.out_dir / (base + ".inp"));
             textfile::write_text(ctx.out_dir / (base + ".svg"), canvas.document(), textfile::Encoding::Utf8);
             guardararchivos(doc, ctx.out_dir / lin.filename());
             int stretches = 0;
@@ -118,7 +134,7 @@ int demo_tosquin(const cli::DemoContext& ctx) {
 }
 
 const cli::Registration registration{
-    {"tosquin", "calc PROJECT.lin --data DATABASE_DIR --csv OUT.csv [--answer yes|no]", &run_tosquin},
+    {"tosquin", "calc PROJECT.lin --data DATABASE_DIR --csv OUT.csv [--answer yes|no] [--inp OUT.inp]", &run_tosquin},
     {"Tosquin", &demo_tosquin}};
 
 }  // namespace

@@ -28,12 +28,7 @@ double result_number(const Grid& res, int c, int r) {
     return numtext::read_strict(text);
 }
 
-void check_id(const std::string& id, const std::string& what) {
-    const std::string problem = inp::id_problem(id);
-    if (!problem.empty())
-        throw CommandError("The " + what + " '" + id + "' cannot be written to an EPANET file: " + problem +
-                           ". Rename it and calculate again.");
-}
+void check_id(const std::string& id, const std::string& what) { inp::require_id(id, what, "EPANET"); }
 
 }  // namespace
 

@@ -586,6 +586,8 @@ int write_section_rows(Document& doc, const Section& s, const std::vector<double
         const std::string from_elev = fmt2(calculocota(doc, st.start));
         const std::string to_elev = fmt2(calculocota(doc, st.end));
         const double velocity = doc.caudal / 1000 / (std::numbers::pi / 4 * (id / 1000) * (id / 1000));
+        if (doc.sheet_hwc.size() <= static_cast<size_t>(row)) doc.sheet_hwc.resize(static_cast<size_t>(row) + 1);
+        doc.sheet_hwc[static_cast<size_t>(row)] = st.hwc;
         sheet.set_row(row, {fmt2(st.start), fmt2(st.end), fmt2(st.end - st.start), st.id, t.diameter, t.pressure,
                             hf_text, fmt2(velocity), from_elev, to_elev, from_hgl, to_hgl,
                             fmt2(read_lenient(from_hgl) - read_lenient(from_elev)),
@@ -597,7 +599,45 @@ int write_section_rows(Document& doc, const Section& s, const std::vector<double
 
 }  // namespace
 
+namespace {
+
+void append(std::string& out, const std::vector<std::string>& items) {
+    for (const auto& item : items) out += item + '\x1f';
+    out += '\x1e';
+}
+
+void append(std::string& out, const Grid& grid) {
+    for (int r = 0; r < grid.row_count(); ++r) append(out, grid.row(r));
+}
+
+}  // namespace
+
+std::string design_inputs(const Document& doc) {
+    std::string out;
+    append(out, {doc.Edit2, doc.Edit3, doc.Edit4, numtext::format_general(doc.caudal),
+                 numtext::format_general(doc.presionresidual), std::to_string(doc.nestaciones),
+                 std::to_string(doc.nsecciones), std::to_string(doc.nvalvulasaire), std::to_string(doc.nvalvulaslavado)});
+    append(out, doc.SG2);
+    append(out, doc.listacam);
+    append(out, doc.listacota);
+    append(out, doc.seccionesx);
+    append(out, doc.seccionesz);
+    append(out, doc.predeterminados);
+    append(out, doc.tramosfijos);
+    append(out, doc.ref.catalogo);
+    append(out, doc.ref.presiones);
+    append(out, doc.ref.unidades);
+    append(out, {doc.ref.qtx_min_pressure, doc.ref.qtx_min_diameter});
+    return out;
+}
+
+bool design_current(const Document& doc) {
+    return !doc.designed_inputs.empty() && doc.designed_inputs == design_inputs(doc);
+}
+
 RunResult calcular(Document& doc, Messages& messages, Canvas* canvas, bool mostrarentierros) {
+    doc.designed_inputs.clear();
+    doc.sheet_hwc.clear();
     doc.commands.export_sheet = true;
     doc.commands.new_project = true;
     // The cost shown is always the cost of the sheet on screen: a run that
@@ -641,6 +681,7 @@ RunResult calcular(Document& doc, Messages& messages, Canvas* canvas, bool mostr
              doc.nvalvulaslavado * ref.preciolavado;
     doc.StringGrid1.set_row_count(row + 1);
     doc.status_panels[3] = "Cost $=" + format_fixed(total, 0);
+    doc.designed_inputs = design_inputs(doc);
 
     auto points = underground_points(doc);
     if (!points.empty() && mostrarentierros)

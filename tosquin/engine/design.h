@@ -99,6 +99,13 @@ enum class RunResult { Completed, Stopped };
 // present. `mostrarentierros`: show the underground warning.
 RunResult calcular(Document& doc, Messages& messages, Canvas* canvas, bool mostrarentierros);
 
+// Everything a design reads, and what the "Data" tab shows of it, as one text:
+// the station table, the project values, the section and valve lists, the
+// predetermined tables and the reference data.
+std::string design_inputs(const Document& doc);
+// The sheet holds a completed design and nothing it was made from has changed.
+bool design_current(const Document& doc);
+
 // The cost text of the fourth status panel after a completed run.
 inline const std::string& cost_text(const Document& doc) { return doc.status_panels[3]; }
 

@@ -118,6 +118,12 @@ struct Document {
     int disenado = 0;
     int maximo = 0;
 
+    // What the last completed design read (design_inputs), empty when the
+    // sheet holds no completed design; and the Hazen-Williams coefficient of
+    // the stretch of each sheet row (empty on section rows).
+    std::string designed_inputs;
+    std::vector<std::string> sheet_hwc;
+
     GraphState graph;
     std::array<std::string, 4> status_panels;  // position, static, dynamic, cost
     CommandState commands;

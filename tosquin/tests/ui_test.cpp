@@ -10,6 +10,7 @@
 #include "qtcommon/print_dialog.h"
 #include "qtcommon/window_capture.h"
 #include "tosquin/engine/design.h"
+#include "tosquin/engine/epanet_export.h"
 #include "tosquin/engine/graph_editor.h"
 #include "tosquin/engine/reference_files.h"
 #include "tosquin/engine/sheet_output.h"
@@ -24,6 +25,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -478,14 +481,29 @@ void TosquinUiTest::exported_csv_equals_the_command_line() {
     s.window->action("CSV")->trigger();
     QCOMPARE(s.messages.texts().back(), std::string(kOverProjectFile));
 
+    // "Export to EPANET (*.inp)" from the File menu, as the user opens it.
+    QMenu* file = s.window->menuBar()->actions().front()->menu();
+    file->popup(s.window->mapToGlobal(QPoint(0, 0)));
+    QVERIFY(QTest::qWaitForWindowExposed(file));
+    s.screenshot(file, "tosquin_file_menu.png");
+    file->hide();
+    const fs::path inp = s.dir.path() / "menu.inp";
+    s.dialogs.push(FileChoice{inp, 1});
+    s.window->action("Export to EPANET (*.inp)")->trigger();
+    QCOMPARE(s.dialogs.requests().back().filter, std::string(kEpanetFilter));
+    QCOMPARE(s.dialogs.requests().back().file_name, std::string("line"));
+
     const fs::path cli_csv = s.dir.path() / "cli.csv";
+    const fs::path cli_inp = s.dir.path() / "cli.inp";
     QProcess cli;
     cli.start(VELMORA_BINARY, {"tosquin", "calc", QString::fromStdString(lin.string()), "--data",
                                QString::fromStdString(s.database().string()), "--csv",
-                               QString::fromStdString(cli_csv.string())});
+                               QString::fromStdString(cli_csv.string()), "--inp",
+                               QString::fromStdString(cli_inp.string())});
     QVERIFY(cli.waitForFinished(60000));
     QCOMPARE(cli.exitCode(), 0);
     QCOMPARE(textfile::read_bytes(csv), textfile::read_bytes(cli_csv));
+    QCOMPARE(textfile::read_bytes(inp), textfile::read_bytes(cli_inp));
 
     // "Export to Excel": the workbook, and the third filter's comma lines.
     const fs::path book = s.dir.path() / "line -SpreadSheet.xlsx";

@@ -7,6 +7,7 @@
 #include "qtcommon/qt_canvas.h"
 #include "qtcommon/qt_ports.h"
 #include "tosquin/engine/design.h"
+#include "tosquin/engine/epanet_export.h"
 #include "tosquin/engine/graph.h"
 #include "tosquin/engine/predetermined.h"
 #include "tosquin/engine/profile.h"
@@ -393,6 +394,9 @@ void MainWindow::build_menus() {
     named(sheet->addAction("CSV", this,
                            [this] { guarded(messages_, [&] { save_sheet_csv(doc_, dialogs_, messages_); }); }),
           "CSV");
+    named(file->addAction("Export to EPANET (*.inp)", this,
+                          [this] { guarded(messages_, [&] { export_epanet_command(doc_, dialogs_, messages_); }); }),
+          "Export to EPANET (*.inp)");
     file->addSeparator();
     named(file->addAction("Diameters", this,
                           [this] {
