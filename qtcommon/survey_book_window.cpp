@@ -118,6 +118,18 @@ SurveyBookWindow::SurveyBookWindow(terrain::Designer designer, Messages& message
     bottom->addWidget(new QLabel(terrain::kInitialElevationCaption, this));
     bottom->addWidget(initial_elevation_);
     bottom->addStretch(1);
+    add_row_ = new QPushButton("Add Row", this);
+    add_row_->setAutoDefault(false);
+    connect(add_row_, &QPushButton::clicked, this, [this] {
+        command([this] {
+            if (!book_.add_row())
+                messages_.warning("Warning", "The table holds at most " + std::to_string(terrain::kMaxSurveyRows) +
+                                                 " rows.");
+        });
+        table_->set_current(book_.Col, book_.ZCSG1.row_count() - 1);
+    });
+    bottom->addWidget(add_row_);
+    bottom->addSpacing(16);
     ok_ = new QPushButton("OK", this);
     ok_->setAutoDefault(false);
     ok_->setMinimumWidth(90);
@@ -241,7 +253,13 @@ void SurveyBookWindow::paste() {
     const int left = std::max(0, block.left >= 0 ? block.left : book_.Col);
     const int top = std::max(book_.ZCSG1.fixed_rows(), block.top >= 0 ? block.top : book_.Row);
     const std::string text = clipboard_.text();
-    command([this, &text, left, top] { book_.paste(text, left, top); }, true);
+    command(
+        [this, &text, left, top] {
+            const std::string not_held =
+                paste::not_held_message(book_.paste(text, left, top), terrain::kMaxSurveyRows);
+            if (!not_held.empty()) messages_.warning("Warning", not_held);
+        },
+        true);
 }
 
 void SurveyBookWindow::export_data() {

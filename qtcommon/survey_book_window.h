@@ -58,6 +58,8 @@ public:
     QToolButton* save_as_excel_button() const { return save_as_excel_; }
     QToolButton* export_button() const { return export_; }
     QPushButton* ok_button() const { return ok_; }
+    // "Add Row": one more shot row at the end of the table.
+    QPushButton* add_row_button() const { return add_row_; }
     // The table's pop-up menu and its "Paste".
     QMenu* paste_menu() const { return paste_menu_; }
     QAction* paste_action() const { return paste_action_; }
@@ -105,6 +107,7 @@ private:
     QToolButton* save_as_excel_ = nullptr;
     QToolButton* export_ = nullptr;
     QPushButton* ok_ = nullptr;
+    QPushButton* add_row_ = nullptr;
     QMenu* paste_menu_ = nullptr;
     QAction* paste_action_ = nullptr;
     bool handing_over_ = false;

@@ -273,49 +273,16 @@ void SurveyBook::key_released() {
     }
 }
 
-void SurveyBook::paste(const std::string& clipboard_text, int left, int top) {
-    // Lines end at carriage returns (a line feed right after one is dropped);
-    // text after the last carriage return is not a line.
-    std::vector<std::vector<std::string>> lines;
-    std::vector<std::string> cells(1);
-    for (size_t k = 0; k < clipboard_text.size(); ++k) {
-        char ch = clipboard_text[k];
-        if (ch == '\r') {
-            lines.push_back(std::move(cells));
-            cells.assign(1, std::string());
-            if (k + 1 < clipboard_text.size() && clipboard_text[k + 1] == '\n') ++k;
-        } else if (ch == '\t') {
-            cells.emplace_back();
-        } else {
-            cells.back().push_back(ch);
-        }
-    }
-    paste_rows(lines, left, top);
-}
-
-void SurveyBook::paste_rows(const std::vector<std::vector<std::string>>& lines, int left, int top) {
-    const auto& c = survey_columns(view_);
-    if (view_ != SurveyView::TotalCoordinates) ZCSG1.set_cell(c.elevation_from, 2, initial_elevation_);
+void SurveyBook::prepare_paste() {
+    if (view_ != SurveyView::TotalCoordinates)
+        ZCSG1.set_cell(survey_columns(view_).elevation_from, 2, initial_elevation_);
     export_enabled_ = true;
     // Pasted data is an unsaved change: closing the window asks to save it.
     salvado_ = false;
+}
 
-    // Positions are full integers: a long field book is pasted whole, never
-    // wrapped back over the first rows.
-    int last_row = -1;
-    for (size_t l = 0; l < lines.size(); ++l) {
-        const int row = top + static_cast<int>(l);
-        if (row >= ZCSG1.row_count()) {
-            if (designer_ == Designer::Marulet) break;
-            ZCSG1.set_row_count(row + 1);
-        }
-        for (size_t k = 0; k < lines[l].size(); ++k) {
-            const int col = left + static_cast<int>(k);
-            if (col >= 0 && col < ZCSG1.col_count()) ZCSG1.set_cell(col, row, lines[l][k]);
-        }
-        last_row = row;
-    }
-
+void SurveyBook::reduce_pasted(int last_row) {
+    const auto& c = survey_columns(view_);
     for (int r = 2; r < ZCSG1.row_count(); ++r)
         if (!ZCSG1.cell(c.from, r).empty()) ZCSG1.set_cell(c.pipe, r, numtext::format_int(r - 1));
 
@@ -327,6 +294,37 @@ void SurveyBook::paste_rows(const std::vector<std::vector<std::string>>& lines, 
         write_elevation_to(r);
         if (view_ == SurveyView::Planimetry) write_coordinates(r, data_end);
     }
+}
+
+paste::Result SurveyBook::paste(const std::string& clipboard_text, int left, int top) {
+    prepare_paste();
+    // The table grows to take the pasted lines, up to its limit.
+    const paste::Result result = paste::into_grid(ZCSG1, clipboard_text, left, top, kMaxSurveyRows);
+    reduce_pasted(result.last_row);
+    return result;
+}
+
+void SurveyBook::paste_rows(const std::vector<std::vector<std::string>>& lines, int left, int top) {
+    prepare_paste();
+    int last_row = -1;
+    for (size_t l = 0; l < lines.size(); ++l) {
+        const int row = top + static_cast<int>(l);
+        if (row >= ZCSG1.row_count()) break;
+        for (size_t k = 0; k < lines[l].size(); ++k) {
+            const int col = left + static_cast<int>(k);
+            if (col >= 0 && col < ZCSG1.col_count()) ZCSG1.set_cell(col, row, lines[l][k]);
+        }
+        last_row = row;
+    }
+    reduce_pasted(last_row);
+}
+
+bool SurveyBook::add_row() {
+    if (ZCSG1.row_count() >= kMaxSurveyRows) return false;
+    ZCSG1.set_row_count(ZCSG1.row_count() + 1);
+    ZCSG1.clear_row(ZCSG1.row_count() - 1);
+    salvado_ = false;
+    return true;
 }
 
 std::vector<std::string> SurveyBook::sur_lines() const { return ZCSG1.to_lines(2); }

@@ -7,14 +7,14 @@
 //
 // Kelvaro and Marulet share the book; `Designer` selects their differences:
 // Marulet captions the third view "Coordenadas totales", has no "Save as
-// Excel", its view buttons only switch the view, a paste does not grow the
-// table, and its export sets `exported` (planimetry) or `exportedctotales`
-// (total coordinates).
+// Excel", its view buttons only switch the view, and its export sets
+// `exported` (planimetry) or `exportedctotales` (total coordinates).
 //
 // The table keeps its cells where they are when the view changes: a view only
 // sets the column count and the headers. Rows from 2 are shots, one per pipe;
 // the end of the data is the first row from 2 whose "To #" reads as 0.
 #include "common/grid.h"
+#include "common/paste.h"
 #include "common/workbook.h"
 #include "terrain/plan_lists.h"
 
@@ -62,6 +62,10 @@ inline constexpr const char* kSurveyOpenFilter = "Survey Book files (*.sur)|*.su
 inline constexpr const char* kSurveySaveFilter = "Survey Book Files (*.sur)|*.sur|All Files (*.*)|*.*";
 inline constexpr const char* kSurveyExcelFilter = "Excel files (*.xlsx)|*.xlsx|All Files (*.*)|*.*";
 inline constexpr const char* kSurveySaveQuestion = "Do you want to save the changes";
+
+// Rows the survey table can hold, header rows included: one shot a pipe, as
+// many as the designers' input tables take.
+inline constexpr int kMaxSurveyRows = 256;
 
 // The name a save writes to: ".sur" (or ".xlsx") is appended when the name's
 // extension is another one (Village.txt -> Village.txt.sur). Extensions are
@@ -111,12 +115,19 @@ public:
     // Throws ConversionError when the length factor is not a number.
     void key_released();
 
-    // Paste of clipboard text (lines at carriage returns, cells at tabs) with
-    // the top-left of the selection at (left, top); then the pasted rows are
-    // reduced. Throws ConversionError when the length factor is not a number.
-    void paste(const std::string& clipboard_text, int left, int top);
-    // The same with the cells already split into lines.
+    // Paste of clipboard text (the suite's paste routine: lines end at CR LF,
+    // LF or CR, cells at tabs) with the top-left of the selection at (left,
+    // top). The table grows to take the pasted lines, to kMaxSurveyRows rows;
+    // what it cannot hold is counted in the result, for the window to report.
+    // Then the pasted rows are reduced. Throws ConversionError when the
+    // length factor is not a number.
+    paste::Result paste(const std::string& clipboard_text, int left, int top);
+    // Cells already split into lines (a file's comma text) written from
+    // (left, top) into the rows the table has, then reduced as after a paste.
     void paste_rows(const std::vector<std::vector<std::string>>& lines, int left, int top);
+    // One more, empty, row at the end (false at kMaxSurveyRows rows); the
+    // table counts as unsaved.
+    bool add_row();
 
     // ".sur" file: the rows from 2 to the last, as comma text of the current
     // view's columns, CR LF, Windows-1252.
@@ -159,6 +170,8 @@ public:
 
 private:
     void write_headers();
+    void prepare_paste();
+    void reduce_pasted(int last_row);
     void write_number(int col, int row, double value);
     double length_factor() const;
     void write_upper(int r);

@@ -33,6 +33,7 @@ private slots:
     void views_retitle_the_same_cells();
     void typing_reduces_the_current_row();
     void paste_pop_up_grows_and_reduces();
+    void both_designers_grow_on_paste_and_add_rows();
     void save_and_open_through_the_dialogs();
     void closing_asks_about_unsaved_changes();
     void export_hands_the_table_over_after_closing();
@@ -261,6 +262,38 @@ void SurveyBookWindowTest::paste_pop_up_grows_and_reduces() {
     QCOMPARE(shown(bad, 16, 2), QString(""));
     QCOMPARE(other.messages.records().size(), size_t(1));
     QCOMPARE(other.messages.records()[0].kind, std::string("error"));
+}
+
+// Marulet's book grows like Kelvaro's; what the table cannot hold is
+// reported; "Add Row" gives one more shot row.
+void SurveyBookWindowTest::both_designers_grow_on_paste_and_add_rows() {
+    for (Designer designer : {Designer::Kelvaro, Designer::Marulet}) {
+        Ports ports;
+        SurveyBookWindow w(designer, ports.messages, ports.dialogs, ports.clipboard);
+        QVERIFY(shows(w));
+        std::string ten;
+        for (int k = 1; k <= 10; ++k)
+            ten += std::to_string(k) + "\t" + std::to_string(k + 1) + "\t1.0\t1.25\t1.5\t90\t0\t0\t0\t0\t0\t1.5\t1\n";
+        paste_at(w, ports, ten.c_str(), 1, 2);
+        QCOMPARE(w.table()->model()->rowCount(), 12);
+        QCOMPARE(shown(w, 2, 11), QString("11"));
+        QCOMPARE(shown(w, 16, 11), QString("51.5"));
+        QVERIFY(ports.messages.records().empty());
+
+        QTest::mouseClick(w.add_row_button(), Qt::LeftButton);
+        QCOMPARE(w.table()->model()->rowCount(), 13);
+        QVERIFY(!w.book().salvado());
+
+        if (designer == Designer::Marulet) QVERIFY(save_png(&w, screenshot_dir() + "/survey_marulet_grown.png"));
+
+        // 260 shots: the table holds 254 of them and reports the other six.
+        std::string long_book;
+        for (int k = 0; k < 26; ++k) long_book += ten;
+        paste_at(w, ports, long_book.c_str(), 1, 2);
+        QCOMPARE(w.table()->model()->rowCount(), terrain::kMaxSurveyRows);
+        QCOMPARE(ports.messages.texts(),
+                 (std::vector<std::string>{"6 rows of the pasted text were not pasted: the table holds at most 256 rows."}));
+    }
 }
 
 void SurveyBookWindowTest::save_and_open_through_the_dialogs() {

@@ -177,8 +177,7 @@ TEST(SurveyBook, PasteReducesEveryPastedRow) {
         "1\t2\t1.0\t1.25\t1.5\t90\t0\t0\t90\t0\t0\t1.5\t4\r\n"
         "2\t3\t2.0\t2.5\t3.0\t85\t0\t0\t0\t0\t0\t1.4\t2\r\n"
         "2\t4\t0.5\t1.0\t1.5\t90\t30\t0\t270\t0\t0\t1.45\t1\r\n"
-        "3\t5\t1\t1.1\t1.3\t90\t0\t0\t180\t0\t0\t1.5\t0\r\n"
-        "ignored after the last carriage return";
+        "3\t5\t1\t1.1\t1.3\t90\t0\t0\t180\t0\t0\t1.5\t0\r\n";
     book.paste(clip, 1, 2);
     EXPECT_EQ(book.ZCSG1.row_count(), 6) << "the table grows to take the pasted lines";
     EXPECT_EQ(book.ZCSG1.column(0, 2), (std::vector<std::string>{"1", "2", "3", "4"}));
@@ -192,11 +191,41 @@ TEST(SurveyBook, PasteReducesEveryPastedRow) {
     EXPECT_TRUE(book.export_enabled());
     EXPECT_FALSE(book.salvado()) << "pasted data counts as unsaved";
 
-    // Marulet drops the lines below the last row instead of growing.
-    SurveyBook marulet(Designer::Marulet);
-    marulet.paste(clip, 1, 2);
-    EXPECT_EQ(marulet.ZCSG1.row_count(), 5);
-    EXPECT_EQ(marulet.ZCSG1.cell(2, 4), "4");
+    // Both designers' books grow, whatever the clipboard's line ends; the
+    // reduction is the same.
+    for (Designer designer : {Designer::Kelvaro, Designer::Marulet}) {
+        for (const char* line_end : {"\n", "\r"}) {
+            SurveyBook other(designer);
+            other.set_initial_elevation("250");
+            std::string text = clip;
+            for (size_t at = 0; (at = text.find("\r\n", at)) != std::string::npos;) text.replace(at, 2, line_end);
+            const paste::Result result = other.paste(text, 1, 2);
+            EXPECT_TRUE(result.complete());
+            EXPECT_EQ(other.ZCSG1.row_count(), 6);
+            EXPECT_EQ(other.ZCSG1.column(15, 2), book.ZCSG1.column(15, 2));
+            EXPECT_EQ(other.ZCSG1.column(19, 2), book.ZCSG1.column(19, 2));
+        }
+    }
+}
+
+TEST(SurveyBook, ALongFieldBookGrowsTheTableToItsLimitAndRowsCanBeAdded) {
+    for (Designer designer : {Designer::Kelvaro, Designer::Marulet}) {
+        SurveyBook book(designer);
+        std::string text;
+        for (int k = 1; k <= 300; ++k)
+            text += std::to_string(k) + "\t" + std::to_string(k + 1) + "\t1.0\t1.25\t1.5\t90\t0\t0\t0\t0\t0\t1.5\t1\n";
+        const paste::Result result = book.paste(text, 1, 2);
+        EXPECT_EQ(book.ZCSG1.row_count(), kMaxSurveyRows);
+        EXPECT_EQ(result.rows_not_held, 300 - (kMaxSurveyRows - 2));
+        EXPECT_EQ(book.ZCSG1.cell(2, kMaxSurveyRows - 1), std::to_string(kMaxSurveyRows - 1));
+        EXPECT_FALSE(book.add_row());
+
+        SurveyBook small(designer);
+        ASSERT_TRUE(small.salvado());
+        EXPECT_TRUE(small.add_row());
+        EXPECT_EQ(small.ZCSG1.row_count(), 6);
+        EXPECT_FALSE(small.salvado());
+    }
 }
 
 TEST(SurveyBook, PasteInOtherViews) {
