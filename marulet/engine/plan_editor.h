@@ -129,7 +129,7 @@ private:
     int mouse_x_ = 0;
     int mouse_y_ = 0;
     std::array<std::string, 4> status_;
-    std::string interval_ = "1";
+    std::string interval_ = "10";  // "Contour Lines Frequency" starts at 10
     bool mesh_pending_ = false;
     terrain::ContourMap contours_;
 };

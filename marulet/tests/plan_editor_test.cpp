@@ -242,5 +242,12 @@ TEST(Profile, GroundSolidAndInvertDotted) {
     EXPECT_EQ(dotted, 3);
 }
 
+TEST(PlanEditor, ContourLinesFrequencyStartsAtTen) {
+    Document doc = network({});
+    ScriptedMessages messages;
+    PlanEditor editor{doc, messages};
+    EXPECT_EQ(editor.contour_interval(), "10");
+}
+
 }  // namespace
 }  // namespace velmora::marulet

@@ -33,6 +33,7 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QSpinBox>
 #include <QTest>
 #include <QTimer>
 
@@ -76,6 +77,7 @@ private slots:
     void save_and_close_questions();
     void options_pages_and_diameters();
     void opened_project_enables_the_plan_tools();
+    void contour_lines_frequency_starts_at_ten();
     void survey_export_becomes_plan_and_table();
 
 private:
@@ -334,6 +336,13 @@ void MaruletUiTest::options_pages_and_diameters() {
         diameters->accept();
     });
     w_->action("Diameters")->trigger();
+}
+
+void MaruletUiTest::contour_lines_frequency_starts_at_ten() {
+    auto* frequency = w_->findChild<QSpinBox*>("ContourInterval");
+    QVERIFY(frequency);
+    QCOMPARE(frequency->toolTip(), QString("Contour Lines Frequency"));
+    QCOMPARE(frequency->value(), 10);
 }
 
 void MaruletUiTest::opened_project_enables_the_plan_tools() {

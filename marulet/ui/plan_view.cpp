@@ -49,7 +49,7 @@ PlanView::PlanView(Document* doc, PlanEditor* editor, Messages* messages, QWidge
     connect(contours, &QToolButton::clicked, this, [this] { command([&] { editor_->toggle_contours(); }); });
     interval_ = new QSpinBox(this);
     interval_->setRange(1, 10);
-    interval_->setValue(1);
+    interval_->setValue(std::stoi(editor_->contour_interval()));
     interval_->setToolTip("Contour Lines Frequency");
     interval_->setObjectName("ContourInterval");
     connect(interval_, &QSpinBox::valueChanged, this, [this](int v) {
