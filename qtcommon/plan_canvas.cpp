@@ -9,6 +9,8 @@
 #include <QPainterPath>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QSlider>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -364,10 +366,52 @@ PlanStatusBar::PlanStatusBar(std::vector<int> widths, QWidget* parent)
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
 
+namespace {
+constexpr int kPanelPadding = 4;  // on either side of a panel's text
+constexpr int kPanelFrame = 2;
+}  // namespace
+
 QSize PlanStatusBar::sizeHint() const {
     int w = 0;
     for (int x : widths_) w += x;
     return {w, fontMetrics().height() + 8};
+}
+
+int PlanStatusBar::text_room(int i) const {
+    const QString& t = texts_.at(static_cast<size_t>(i));
+    return t.isEmpty() ? 0 : fontMetrics().horizontalAdvance(t) + 2 * kPanelPadding + kPanelFrame + 2;
+}
+
+std::vector<int> PlanStatusBar::laid_out_widths() const {
+    std::vector<int> w = widths_;
+    if (w.empty()) return w;
+    const size_t last = w.size() - 1;
+    int before = 0;
+    for (size_t i = 0; i < last; ++i) before += w[i];
+    // Room the last panel's text lacks: the panels before it give up, from
+    // the first on, what their own texts leave unused.
+    int lacking = before + std::max(widths_[last], text_room(static_cast<int>(last))) - width();
+    for (size_t i = 0; i < last && lacking > 0; ++i) {
+        const int spare = w[i] - std::max(text_room(static_cast<int>(i)), 2 * kPanelPadding + kPanelFrame);
+        const int given = std::clamp(spare, 0, lacking);
+        w[i] -= given;
+        before -= given;
+        lacking -= given;
+    }
+    w[last] = std::max(w[last], width() - before);
+    return w;
+}
+
+QRect PlanStatusBar::panel_rect(int i) const {
+    const std::vector<int> w = laid_out_widths();
+    int x = 0;
+    for (int k = 0; k < i; ++k) x += w[static_cast<size_t>(k)];
+    return {x, 0, w.at(static_cast<size_t>(i)), height()};
+}
+
+QString PlanStatusBar::shown_text(int i) const {
+    const int room = panel_rect(i).width() - 2 * kPanelPadding - kPanelFrame;
+    return fontMetrics().elidedText(texts_.at(static_cast<size_t>(i)), Qt::ElideRight, std::max(room, 0));
 }
 
 void PlanStatusBar::set_panel(int i, const QString& text, bool red) {
@@ -375,22 +419,36 @@ void PlanStatusBar::set_panel(int i, const QString& text, bool red) {
     if (texts_.at(k) == text && red_.at(k) == red) return;
     texts_[k] = text;
     red_[k] = red;
+    if (k + 1 == texts_.size()) setToolTip(text);
     update();
 }
 
 void PlanStatusBar::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    int x = 0;
-    for (size_t i = 0; i < widths_.size(); ++i) {
-        // The last panel reaches the right edge of the bar.
-        const int w = i + 1 == widths_.size() ? std::max(widths_[i], width() - x) : widths_[i];
-        const QRect r(x, 0, w, height());
+    for (int i = 0; i < panel_count(); ++i) {
+        const QRect r = panel_rect(i);
         p.setPen(palette().color(QPalette::Mid));
-        p.drawRect(r.adjusted(0, 1, -2, -2));
-        p.setPen(red_[i] ? QColor(Qt::red) : palette().color(QPalette::WindowText));
-        p.drawText(r.adjusted(4, 0, -4, 0), Qt::AlignVCenter | Qt::AlignLeft, texts_[i]);
-        x += widths_[i];
+        p.drawRect(r.adjusted(0, 1, -kPanelFrame, -2));
+        p.setPen(red_[static_cast<size_t>(i)] ? QColor(Qt::red) : palette().color(QPalette::WindowText));
+        p.drawText(r.adjusted(kPanelPadding, 0, -kPanelPadding - kPanelFrame, 0), Qt::AlignVCenter | Qt::AlignLeft,
+                   shown_text(i));
     }
+}
+
+bool PlanStatusBar::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        const QPoint at = static_cast<QHelpEvent*>(event)->pos();
+        for (int i = 0; i < panel_count(); ++i) {
+            if (!panel_rect(i).contains(at)) continue;
+            const QString& full = texts_[static_cast<size_t>(i)];
+            if (full.isEmpty())
+                QToolTip::hideText();
+            else
+                QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), full, this, panel_rect(i));
+            return true;
+        }
+    }
+    return QWidget::event(event);
 }
 
 // --- Panel ---------------------------------------------------------------------

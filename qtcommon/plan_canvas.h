@@ -127,23 +127,35 @@ private:
     QCursor pan_restore_;
 };
 
-// Panels of fixed widths, the last one reaching the right edge; a panel
-// flagged red draws its text in red.
+// Panels of fixed widths, the last one stretching to the right edge; a panel
+// flagged red draws its text in red. Texts are never cut silently: when the
+// bar is too narrow for the last panel's text, the panels before it give up
+// the room their own texts leave unused; a text that still does not fit ends
+// in "…". The last panel's full text is the bar's tool tip, and hovering any
+// panel shows that panel's full text.
 class PlanStatusBar : public QWidget {
     Q_OBJECT
 public:
     PlanStatusBar(std::vector<int> widths, QWidget* parent);
     int panel_count() const { return static_cast<int>(widths_.size()); }
+    // The nominal width of panel i.
     int panel_width(int i) const { return widths_.at(static_cast<size_t>(i)); }
     void set_panel(int i, const QString& text, bool red);
     QString text(int i) const { return texts_.at(static_cast<size_t>(i)); }
     bool is_red(int i) const { return red_.at(static_cast<size_t>(i)); }
+    // Where panel i is drawn at the bar's present width, and the text drawn in it.
+    QRect panel_rect(int i) const;
+    QString shown_text(int i) const;
     QSize sizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
+    std::vector<int> laid_out_widths() const;
+    int text_room(int i) const;  // width a panel needs to show its whole text
+
     std::vector<int> widths_;
     std::vector<QString> texts_;
     std::vector<bool> red_;

@@ -362,6 +362,28 @@ void QtCommonTest::plan_panel_forwards_the_mouse_and_shows_the_panels() {
     QVERIFY(red);
     QCOMPARE(status->text(3), QString("70"));
 
+    // A narrow plan: the first panels give up the room their texts leave, so
+    // the last panel shows its whole text, and carries it as the tool tip.
+    PlanStatusBar narrow({200, 200, 300, 50}, nullptr);
+    const QString last = "Static pressure from prior BPB= 34.5";
+    const QStringList texts{"Screen X:Y=345 : 70", "BPB X:Y:Z [m]= 340 : 60 : 930", "Short", last};
+    int needed = 0;  // every text with its padding and frame
+    for (const QString& t : texts) needed += narrow.fontMetrics().horizontalAdvance(t) + 12;
+    QVERIFY(needed < 700 + narrow.fontMetrics().horizontalAdvance(last));  // the nominal widths would cut it
+    narrow.resize(needed, narrow.sizeHint().height());
+    for (int i = 0; i < 4; ++i) narrow.set_panel(i, texts[i], i == 3);
+    QCOMPARE(narrow.shown_text(3), last);
+    QCOMPARE(narrow.toolTip(), last);
+    QCOMPARE(narrow.panel_rect(3).right(), narrow.width() - 1);  // reaches the right edge
+    for (int i = 0; i < 3; ++i) QCOMPARE(narrow.shown_text(i), narrow.text(i));
+    // Too narrow for every text: the cut shows as "…"; the tool tip keeps the whole text.
+    narrow.resize(300, narrow.height());
+    QVERIFY(narrow.shown_text(3).endsWith(QChar(0x2026)));
+    QCOMPARE(narrow.toolTip(), last);
+    // Wide: every panel keeps its nominal width.
+    narrow.resize(1200, narrow.height());
+    QCOMPARE(narrow.panel_rect(1), QRect(200, 0, 200, narrow.height()));
+
     // Cursors of the tools: pictures for pipelines, sections and boxes.
     QCOMPARE(plan_cursor(PlanCursorShape::Pipelines).shape(), Qt::BitmapCursor);
     QCOMPARE(plan_cursor(PlanCursorShape::Direction).shape(), Qt::BitmapCursor);
