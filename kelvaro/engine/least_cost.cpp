@@ -332,14 +332,15 @@ std::vector<std::vector<double>> solve_network(const Network& n, const std::vect
     for (int q = 1; q <= heads; ++q) floor_of[q] = std::min(kMargin, widest_pressure[q] - minimum);
 
     // First windows: the narrowest useful diameter at least as wide as the
-    // rule design's, with one neighbour either side.
+    // rule design's, one wider and three narrower ones (the cheapest design
+    // mostly lays narrower pipes than the rule design, seldom wider).
     std::vector<int> first(pipes), last(pipes);
     for (int p = 0; p < pipes; ++p) {
         const double rule_loss = diameters[n.pipes[p].rule].unit_loss;
         int at = 0;
         while (at + 1 < u && diameters[useful[at + 1]].unit_loss <= rule_loss) ++at;
-        first[p] = std::max(0, at - 1);
-        last[p] = std::min(u - 1, at + 1);
+        first[p] = limits.narrow_start ? at : std::max(0, at - 1);
+        last[p] = limits.narrow_start ? at : std::min(u - 1, at + 3);
     }
     // Every node must be servable within the windows: where the widest of
     // the windows falls short, the pipes of its path open up to the widest.
@@ -445,14 +446,14 @@ std::vector<std::vector<double>> solve_network(const Network& n, const std::vect
             if (last[p] + 1 < u) {
                 const auto [d, tol] = reduced(last[p] + 1);
                 if (d < -tol) {
-                    last[p] = std::min(u - 1, last[p] + 2);
+                    last[p] = std::min(u - 1, last[p] + 3);
                     widened = true;
                 }
             }
             if (first[p] > 0) {
                 const auto [d, tol] = reduced(first[p]);
                 if (d > tol) {
-                    first[p] = std::max(0, first[p] - 2);
+                    first[p] = std::max(0, first[p] - 3);
                     widened = true;
                 }
             }

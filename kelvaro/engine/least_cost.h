@@ -76,6 +76,9 @@ struct LeastCostDesign {
 struct SolverLimits {
     int iterations = 0;         // simplex steps per programme; 0: no limit
     int milliseconds = 120000;  // per programme
+    // Start every pipe's window at the rule design's diameter alone, so that
+    // the windows have to widen (tests of the widening).
+    bool narrow_start = false;
 };
 LeastCostDesign least_cost_design(const Document& doc, const SolverLimits& limits = {});
 

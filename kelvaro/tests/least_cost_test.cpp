@@ -436,6 +436,14 @@ TEST(LeastCost, MadeUpNetworksWithinATenthOfAPercentOfTheOptimum) {
         EXPECT_GE(check.cost, optimum * (1 - 1e-9)) << "seed " << c.seed;
         EXPECT_NEAR(design.lp_cost, optimum, 1e-4 * optimum) << "seed " << c.seed;
         EXPECT_LE(design.total_cost, design.rule_cost) << "seed " << c.seed;
+        // Started from the rule design's diameters alone, the windows widen
+        // until no diameter outside them pays: the same optimum.
+        SolverLimits narrow;
+        narrow.narrow_start = true;
+        const LeastCostDesign widened = least_cost_design(doc, narrow);
+        EXPECT_GT(widened.solver_runs, design.solver_runs) << "seed " << c.seed;
+        EXPECT_NEAR(widened.lp_cost, design.lp_cost, 1e-7 * optimum) << "seed " << c.seed;
+        recheck(doc, widened);
         EXPECT_GT(check.split_pipes, 0) << "seed " << c.seed;
         if (c.boxes > 0) {
             EXPECT_GT(doc.redlista.size(), static_cast<size_t>(c.boxes)) << "seed " << c.seed;
