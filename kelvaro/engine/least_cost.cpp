@@ -128,6 +128,9 @@ std::vector<Network> read_networks(const Document& doc, const std::vector<Diamet
     const int total_row = res.row_count() - 1;
     if (!doc.print_enabled || total_row < 2 || res(0, total_row) != "Total")
         throw CommandError("There are no results to start from: run \"To Calculate\" first.");
+    if (results_out_of_date(doc))
+        throw CommandError("The results are out of date: the data changed after the last calculation. Press "
+                           "\"To Calculate\" again before the least-cost design.");
 
     std::vector<Network> networks;
     std::map<std::string, size_t> by_name;

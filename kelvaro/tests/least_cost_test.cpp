@@ -533,9 +533,8 @@ TEST(LeastCost, BadInputStopsWithAMessageNamingThePipeNodeOrRow) {
          [](Document& d) { d.diamnominal.clear(); d.diaminterno.clear(); d.costounitario.clear(); d.chwlista.clear(); },
          "There is no diameter to choose"},
         {"no results", [](Document& d) { d.ZCSG5.set_row_count(2); }, "run \"To Calculate\" first"},
-        {"unreachable nodes", [](Document& d) { d.Edit2 = "19"; },
-         "The minimum residual pressure of 19 m cannot be reached at nodes 2 (network 1, 12.74 m), 6 (network 2, "
-         "10.34 m), 7 (network 2, 15.44 m)"},
+        {"data changed since", [](Document& d) { d.ZCSG4.set_cell(3, 3, "70"); },
+         "The results are out of date: the data changed after the last calculation."},
     };
     for (const Case& c : cases) {
         Document doc = example();
@@ -548,10 +547,22 @@ TEST(LeastCost, BadInputStopsWithAMessageNamingThePipeNodeOrRow) {
             EXPECT_NE(std::string(e.what()).find(c.expected), std::string::npos) << c.what << ": " << e.what();
         }
     }
+    // A minimum the widest diameter cannot give: "To Calculate" warns and
+    // goes on, the least-cost design names the nodes and stops.
     Document doc = example();
+    doc.Edit2 = "19";
     calculate(doc);
-    doc.Edit2 = "ten";
-    EXPECT_THROW(least_cost_design(doc), ConversionError);
+    try {
+        least_cost_design(doc);
+        ADD_FAILURE() << "unreachable nodes: no message";
+    } catch (const CommandError& e) {
+        EXPECT_EQ(std::string(e.what()).rfind(
+                      "The minimum residual pressure of 19 m cannot be reached at nodes 2 (network 1, 12.74 m), 6 "
+                      "(network 2, 10.34 m), 7 (network 2, 15.44 m)",
+                      0),
+                  0u)
+            << e.what();
+    }
 }
 
 TEST(LeastCost, ProfileDrawsTheGradeLineSegmentBySegment) {

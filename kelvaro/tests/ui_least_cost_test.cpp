@@ -158,11 +158,15 @@ void KelvaroLeastCostUiTest::design_print_export_profile_and_recalculation() {
 }
 
 void KelvaroLeastCostUiTest::a_node_out_of_reach_leaves_the_tab_empty_with_a_message() {
-    open_and_calculate();
-    w_->document().Edit2 = "19";  // the results stay; the minimum is now out of reach
+    dialogs_.push(FileChoice{kData / "examples" / "villa_alta.bra", 1});
+    w_->action("Open a Kelvaro File")->trigger();
+    w_->document().Edit2 = "19";  // out of reach: "To Calculate" warns and goes on
+    QTest::mouseClick(w_->button("To Calculate"), Qt::LeftButton);
+    const size_t warnings = messages_.records().size();
+    QVERIFY(warnings > 0);
     QTest::mouseClick(w_->least_cost_tab()->button("Least-Cost Design"), Qt::LeftButton);
-    QCOMPARE(messages_.records().size(), size_t{1});
-    QVERIFY(messages_.texts()[0].rfind("The minimum residual pressure of 19 m cannot be reached at nodes 2", 0) == 0);
+    QCOMPARE(messages_.records().size(), warnings + 1);
+    QVERIFY(messages_.texts().back().rfind("The minimum residual pressure of 19 m cannot be reached at nodes 2", 0) == 0);
     QVERIFY(!w_->least_cost_tab()->design());
     QCOMPARE(w_->least_cost_tab()->segments_view()->model()->rowCount(), 0);
     w_->tabs()->setCurrentIndex(3);
