@@ -270,10 +270,17 @@ void SurveyBookWindow::export_data() {
 
 void SurveyBookWindow::done(int result) {
     if (isVisible()) {
+        bool may_close = false;
         try {
-            book_.close(messages_, dialogs_);
+            may_close = book_.close(messages_, dialogs_);
         } catch (const std::exception& e) {
             messages_.error(e.what());
+        }
+        if (!may_close) {
+            // The book stays open with its unsaved changes; an export asked
+            // for on the way out is not handed over.
+            handing_over_ = false;
+            return;
         }
     }
     QDialog::done(result);

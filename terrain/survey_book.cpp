@@ -1,5 +1,7 @@
 #include "terrain/survey_book.h"
 
+#include "common/unsaved.h"
+
 #include "common/errors.h"
 #include "common/numtext.h"
 #include "common/ports.h"
@@ -416,9 +418,8 @@ void SurveyBook::begin_visit() {
     exportedctotales_ = false;
 }
 
-void SurveyBook::close(Messages& messages, FileDialogs& dialogs) {
-    if (salvado_) return;
-    if (messages.question(kSurveySaveQuestion, "Warning") == Answer::Yes) save(dialogs);
+bool SurveyBook::close(Messages& messages, FileDialogs& dialogs) {
+    return may_discard_changes(!salvado_, messages, [&] { return save(dialogs); }, kSurveySaveQuestion, "Warning");
 }
 
 }  // namespace velmora::terrain

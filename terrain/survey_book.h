@@ -157,9 +157,11 @@ public:
     // The view the last export was made from.
     SurveyView exported_view() const { return exported_view_; }
 
-    // Closing the window: with unsaved changes asks kSurveySaveQuestion;
-    // Yes runs save.
-    void close(Messages& messages, FileDialogs& dialogs);
+    // Closing the window: with unsaved changes asks kSurveySaveQuestion
+    // (Yes / No / Cancel). True when the window may close: nothing unsaved,
+    // "No", or "Yes" and the save succeeded (a cancelled save dialog or a
+    // failed write keep the window open, as does Cancel).
+    bool close(Messages& messages, FileDialogs& dialogs);
 
     // Folder the open, save and "Save as Excel" dialogs start in (the
     // designer's Projects folder); empty lets the dialog choose.

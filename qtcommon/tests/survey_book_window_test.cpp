@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -380,6 +381,27 @@ void SurveyBookWindowTest::closing_asks_about_unsaved_changes() {
         // Yes runs Save; No leaves the disk alone.
         QCOMPARE(std::filesystem::exists(file), *c.answer == Answer::Yes);
         QCOMPARE(ports.dialogs.requests().size(), size_t(*c.answer == Answer::Yes ? 1 : 0));
+    }
+
+    // Cancel, or Yes with the save dialog cancelled, keeps the book open with
+    // what was typed; the export asked for on the way out is not handed over.
+    for (Answer answer : {Answer::Cancel, Answer::Yes}) {
+        Ports ports;
+        SurveyBookWindow w(Designer::Kelvaro, ports.messages, ports.dialogs, ports.clipboard);
+        QSignalSpy exported(&w, &SurveyBookWindow::survey_exported);
+        w.open_visit();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        paste_at(w, ports, kFieldBook, 1, 2);
+        ports.messages.answer_next(answer);
+        ports.dialogs.push(std::nullopt);
+        w.export_button()->click();
+        QVERIFY(w.isVisible());
+        QCOMPARE(shown(w, 2, 2), QString("2"));
+        QCOMPARE(exported.count(), 0);
+        ports.messages.answer_next(Answer::No);
+        w.close();
+        QVERIFY(!w.isVisible());
+        QCOMPARE(exported.count(), 0);
     }
 }
 

@@ -326,8 +326,19 @@ TEST(SurveyBook, OpenSaveAndCloseThroughTheDialogs) {
     EXPECT_TRUE(std::filesystem::exists(dir / "Village.txt.sur"));
     EXPECT_EQ(book.last_file(), dir / "Village.txt.sur");
     EXPECT_TRUE(book.salvado());
-    book.close(messages, dialogs);
+    EXPECT_TRUE(book.close(messages, dialogs));
     EXPECT_EQ(messages.records().size(), 2u) << "a saved table closes without asking";
+
+    // Unsaved changes keep the window open unless saved or discarded.
+    book.set_initial_elevation("960");
+    messages.answer_next(Answer::Cancel);
+    EXPECT_FALSE(book.close(messages, dialogs));
+    messages.answer_next(Answer::Yes);
+    dialogs.push(std::nullopt);  // the save dialog cancelled
+    EXPECT_FALSE(book.close(messages, dialogs));
+    EXPECT_FALSE(book.salvado());
+    messages.answer_next(Answer::No);
+    EXPECT_TRUE(book.close(messages, dialogs));
 }
 
 TEST(SurveyBook, DialogsStartInTheGivenFolder) {
