@@ -2,8 +2,10 @@
 // and their bills of quantities.
 #include "budget/ui/main_window.h"
 #include "common/folders.h"
+#include "common/preset_dialogs.h"
 #include "common/provision.h"
 #include "qtcommon/qt_ports.h"
+#include "qtcommon/start_file.h"
 
 #include <QApplication>
 #include <QDate>
@@ -41,7 +43,10 @@ int main(int argc, char** argv) {
     velmora::qt::QtFileDialogs dialogs(nullptr);
     velmora::budget::Session session;
     session.messages = &messages;
-    session.dialogs = &dialogs;
+    // A project named on the command line answers the first Open dialog.
+    const QString start = velmora::qt::start_file(QApplication::arguments());
+    velmora::PresetOpenDialogs preset(dialogs, start.toStdString());
+    session.dialogs = &preset;
     char group = single(locale.groupSeparator(), ',');
     session.group_separator = group == doc.decimal_separator ? ' ' : group;
     session.open_help = [help_dir] {
@@ -50,5 +55,6 @@ int main(int argc, char** argv) {
     auto* window = new velmora::budget::MainWindow(std::move(doc), session);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->showMaximized();
+    if (!start.isEmpty()) velmora::qt::open_at_start(window);
     return app.exec();
 }

@@ -29,7 +29,13 @@ int run_demo(const std::vector<std::string>& words) {
     Args args(words, {"out", "data"});
     fs::path out = args.get("out").value_or("out");
     fs::path data = args.get("data").value_or("");
-    if (data.empty()) data = velmora::shipped_data_dir("").lexically_normal();
+    if (data.empty()) {
+        // The executable's own folder finds the installed data; from a build
+        // tree the source tree's data is used.
+        std::error_code ec;
+        const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+        data = velmora::shipped_data_dir("", ec ? fs::path() : exe.parent_path()).lexically_normal();
+    }
     int status = 0;
     const char* programs[] = {"Kelvaro", "Marulet", "Tosquin", "budget"};
     for (const char* program : programs) {

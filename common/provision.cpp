@@ -12,7 +12,13 @@ fs::path shipped_data_dir(const std::string& program, const fs::path& exe_dir) {
     if (const char* d = std::getenv("VELMORA_DATA_DIR")) candidates.push_back(fs::path(d) / program);
     if (!exe_dir.empty()) {
         candidates.push_back(exe_dir / "data" / program);
-        candidates.push_back(exe_dir / ".." / "share" / "velmora" / program);
+        // Installed: the executables lie in <prefix>/lib/velmora (the designers
+        // one folder deeper) or <prefix>/bin, the data in <prefix>/share/velmora.
+        fs::path up = exe_dir;
+        for (int level = 0; level < 3 && up.has_parent_path(); ++level) {
+            up = up.parent_path();
+            candidates.push_back(up / "share" / "velmora" / program);
+        }
     }
 #ifdef VELMORA_SOURCE_DATA_DIR
     candidates.push_back(fs::path(VELMORA_SOURCE_DATA_DIR) / program);

@@ -9,8 +9,9 @@
 namespace velmora {
 
 // The folder holding the shipped data of one program ("kelvaro", "budget" ...):
-// $VELMORA_DATA_DIR/<name>, <exe dir>/data/<name>, <exe dir>/../share/velmora/<name>,
-// or the source tree's data/<name>. Empty when none exists.
+// $VELMORA_DATA_DIR/<name>, <exe dir>/data/<name>, share/velmora/<name> one to
+// three folders above the executable's folder (an installed program), or the
+// source tree's data/<name>. Empty when none exists.
 std::filesystem::path shipped_data_dir(const std::string& program, const std::filesystem::path& exe_dir = {});
 
 // Copies the regular files directly inside `from` (the examples folder and

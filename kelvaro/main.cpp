@@ -1,9 +1,11 @@
 // Kelvaro: designs branched drinking-water distribution networks.
 #include "common/folders.h"
+#include "common/preset_dialogs.h"
 #include "common/provision.h"
 #include "kelvaro/engine/options.h"
 #include "kelvaro/ui/main_window.h"
 #include "qtcommon/qt_ports.h"
+#include "qtcommon/start_file.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -29,12 +31,16 @@ int main(int argc, char** argv) {
     velmora::qt::QtClipboard clipboard;
     velmora::kelvaro::ui::Session session;
     session.messages = &messages;
-    session.dialogs = &dialogs;
+    // A project named on the command line answers the first Open dialog.
+    const QString start = velmora::qt::start_file(QApplication::arguments());
+    velmora::PresetOpenDialogs preset(dialogs, start.toStdString());
+    session.dialogs = &preset;
     session.clipboard = &clipboard;
     session.open_help = [](const QString& file) { QDesktopServices::openUrl(QUrl::fromLocalFile(file)); };
 
     auto* window = new velmora::kelvaro::ui::MainWindow(std::move(doc), session);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->showMaximized();
+    if (!start.isEmpty()) velmora::qt::open_at_start(window);
     return app.exec();
 }

@@ -1,9 +1,11 @@
 // Marulet: designs gravity sewer networks.
 #include "common/folders.h"
+#include "common/preset_dialogs.h"
 #include "common/provision.h"
 #include "marulet/engine/reference_files.h"
 #include "marulet/ui/main_window.h"
 #include "qtcommon/qt_ports.h"
+#include "qtcommon/start_file.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -34,7 +36,10 @@ int main(int argc, char** argv) {
 
     velmora::marulet::ui::Session session;
     session.messages = &messages;
-    session.dialogs = &dialogs;
+    // A project named on the command line answers the first Open dialog.
+    const QString start = velmora::qt::start_file(QApplication::arguments());
+    velmora::PresetOpenDialogs preset(dialogs, start.toStdString());
+    session.dialogs = &preset;
     session.clipboard = &clipboard;
     session.database_dir = database;
     session.projects_dir = folders.projects_dir(velmora::Program::Marulet);
@@ -43,5 +48,6 @@ int main(int argc, char** argv) {
     auto* window = new velmora::marulet::ui::MainWindow(std::move(doc), session);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->showMaximized();
+    if (!start.isEmpty()) velmora::qt::open_at_start(window);
     return app.exec();
 }

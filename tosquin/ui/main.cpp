@@ -1,7 +1,10 @@
 // Tosquin, the main pipeline designer.
 #include "common/folders.h"
+#include "common/preset_dialogs.h"
 #include "common/provision.h"
 #include "qtcommon/close_channel.h"
+#include "qtcommon/qt_ports.h"
+#include "qtcommon/start_file.h"
 #include "tosquin/ui/main_window.h"
 
 #include <QApplication>
@@ -17,8 +20,15 @@ int main(int argc, char** argv) {
     if (!shipped.empty())
         velmora::provision_reference_files(shipped, folders.database_dir(velmora::Program::Tosquin));
 
-    velmora::tosquin::ui::MainWindow window(folders, shipped / "help" / "Tosquin Help.html");
+    // A project named on the command line answers the first Open dialog.
+    const QString start = velmora::qt::start_file(QApplication::arguments());
+    velmora::qt::QtFileDialogs dialogs(nullptr);
+    velmora::PresetOpenDialogs preset(dialogs, start.toStdString());
+    velmora::tosquin::ui::Ports ports;
+    ports.dialogs = &preset;
+    velmora::tosquin::ui::MainWindow window(folders, shipped / "help" / "Tosquin Help.html", ports);
     velmora::qt::CloseListener listener(&window, velmora::tosquin::ui::kCaption);
     window.showMaximized();
+    if (!start.isEmpty()) velmora::qt::open_at_start(&window);
     return QApplication::exec();
 }
