@@ -12,13 +12,13 @@ if(rc)
 endif()
 
 set(expected
-  bin/velmora lib/velmora/velmora
+  bin/velmora lib/velmora/velmora lib/velmora/Sorvik share/polkit-1/actions/org.orvane.velmora.update.policy
   share/velmora/kelvaro/pipes_branch.csv share/velmora/kelvaro/examples/villa_alta.bra
   share/velmora/marulet/examples share/velmora/tosquin/examples share/velmora/budget/examples)
 if(UI)
   list(APPEND expected
     bin/velmora-apps bin/velmora-kelvaro bin/velmora-marulet bin/velmora-tosquin bin/velmora-budget
-    lib/velmora/Velmora_Apps lib/velmora/Sorvik lib/velmora/Quenby lib/velmora/Kelvaro/Kelvaro
+    lib/velmora/Velmora_Apps lib/velmora/Quenby lib/velmora/Kelvaro/Kelvaro
     lib/velmora/Marulet/Marulet lib/velmora/Tosquin/Tosquin lib/velmora/Budget/budget
     share/mime/packages/velmora.xml)
   foreach(app apps kelvaro marulet tosquin budget)
