@@ -241,7 +241,9 @@ void show_minimum_diameter_page(Document& doc, OptionsWindow& w) {
     w.pressure_items.clear();
     const Grid& p = doc.ref.presiones;
     for (int r = 1; r < p.row_count(); ++r) w.pressure_items.push_back(p(1, r));
-    if (p.row_count() > 1) w.pressure_box = p(1, 1);
+    // The box keeps the pressure saved in "qtx.min" (or the one just
+    // chosen): showing the page must not change the design parameters.
+    if (w.pressure_box.empty() && p.row_count() > 1) w.pressure_box = p(1, 1);
     fs::path pipes = doc.carpetadatos / kPipesFile;
     if (fs::exists(pipes)) {
         Grid g = read_table_file(pipes, 10);

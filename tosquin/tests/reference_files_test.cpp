@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -174,9 +175,26 @@ TEST(OptionsTest, OkSavesOnlyChangedPagesWhoseFileExists) {
     choose_pressure_unit(f.doc, w, 2);
     EXPECT_EQ(f.doc.ref.unidades(2, 4), "Bar");
     EXPECT_EQ(f.doc.ref.unidades(1, 4), "atmosphere");
+    // The page shows the saved first-instance pressure and minimum, and
+    // the diameters of that pressure. (It once showed the first table row's
+    // 125, which the next save of the page wrote into "qtx.min".)
     show_minimum_diameter_page(f.doc, w);
-    EXPECT_EQ(w.pressure_box, "125");
+    EXPECT_EQ(w.pressure_box, "250");
+    EXPECT_EQ(w.diameter_box, "0.75");
     EXPECT_EQ(w.diameter_items.front(), "0.5");
+    EXPECT_EQ(std::count(w.pressure_items.begin(), w.pressure_items.end(), "250"), 1);
+    {
+        // Only the minimum changed: the saved pressure stays.
+        OptionsWindow only = open_options(f.doc);
+        show_minimum_diameter_page(f.doc, only);
+        only.diameter_box = "1";
+        only.cambio3 = true;
+        f.messages.answer_next(Answer::Yes);
+        options_ok(f.doc, only, f.messages);
+        EXPECT_EQ(textfile::read_lines(f.dir / "qtx.min"), (std::vector<std::string>{"250", "1"}));
+        textfile::write_lines(f.dir / "qtx.min", {"250", "0.75"});
+        f.messages.clear();
+    }
     w.pressure_box = "200";
     w.diameter_box = "1";
     w.cambio3 = true;
