@@ -2,6 +2,7 @@
 
 #include "common/errors.h"
 #include "common/numtext.h"
+#include "common/paste.h"
 #include "tosquin/engine/design.h"
 #include "tosquin/engine/graph.h"
 #include "tosquin/engine/predetermined.h"
@@ -281,60 +282,38 @@ void set_input_mode(Document& doc, InputMode mode) {
     if (mode == InputMode::ProfileData && doc.maximo > 2) doc.SG2.set_row_count(doc.maximo);
 }
 
-int paste_block(Grid& g, const std::string& text, int col, int row) {
-    row = std::max(row, g.fixed_rows());
-    col = std::max(col, 0);
-    std::vector<std::string> lines;
-    size_t start = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\r' && text[i] != '\n') continue;
-        lines.push_back(text.substr(start, i - start));
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        start = i + 1;
-    }
-    if (start < text.size()) lines.push_back(text.substr(start));
-    int last = -1;
-    for (size_t k = 0; k < lines.size(); ++k) {
-        int r = row + static_cast<int>(k);
-        if (r >= g.row_count()) break;
-        const std::string& line = lines[k];
-        int c = col;
-        size_t s = 0;
-        for (;;) {
-            size_t tab = line.find('\t', s);
-            if (c < g.col_count()) g.set_cell(c, r, line.substr(s, tab == std::string::npos ? std::string::npos : tab - s));
-            if (tab == std::string::npos) break;
-            s = tab + 1;
-            ++c;
-        }
-        last = r;
-    }
-    return last;
-}
-
 void paste_profile(Document& doc, Messages& messages, const std::string& text, int col, int row) {
     Grid& g = doc.SG2;
-    int last = paste_block(g, text, col, row);
-    if (last < 0) return;
-    if (last > 2) g.set_row_count(last + 1);
-    number_station_rows(g);
-    bool bad = false;
-    for (int i = 1; i <= g.row_count() - 2; ++i) {
-        if (!numtext::is_number(g(1, i + 1)) || !numtext::is_number(g(2, i + 1))) bad = true;
-        if (g(1, i) == g(1, i + 1) || g(2, i) == g(2, i + 1)) {
+    const paste::Result pasted =
+        paste::into_grid(g, text, std::max(col, 0), std::max(row, g.fixed_rows()), kStationTableRows);
+    if (pasted.wrote()) {
+        // Empty rows after the last station (a new table has 2500) are no
+        // stations; rows below the pasted block that hold one stay.
+        int rows = g.row_count();
+        while (rows - 1 > pasted.last_row && g(1, rows - 1).empty() && g(2, rows - 1).empty()) --rows;
+        g.set_row_count(rows);
+        number_station_rows(g);
+        // Only the pasted rows are checked, each against its neighbours.
+        bool bad = false;
+        for (int r = pasted.first_row; r <= pasted.last_row; ++r)
+            if (!numtext::is_number(g(1, r)) || !numtext::is_number(g(2, r))) bad = true;
+        const int last_pair = std::min(pasted.last_row, g.row_count() - 2);
+        for (int i = std::max(1, pasted.first_row - 1); i <= last_pair; ++i) {
+            if (g(1, i) != g(1, i + 1) && g(2, i) != g(2, i + 1)) continue;
             Answer a = messages.confirm("review the values for accumulated distance or elevation for " +
                                             std::to_string(i) + "and " + std::to_string(i + 1) + ", are the same",
                                         "Warning");
             if (a == Answer::Cancel) break;
         }
+        if (bad)
+            messages.notice(
+                "Review the separators or the characters! you should use only numbers and \".\" decimal separator. "
+                "Do not use thousands separator");
+        doc.nestaciones = g.row_count() - 1;
+        doc.Edit2 = std::to_string(doc.nestaciones);
+        stations_edited(doc);
     }
-    if (bad)
-        messages.notice(
-            "Review the separators or the characters! you should use only numbers and \".\" decimal separator. Do "
-            "not use thousands separator");
-    doc.nestaciones = last;
-    doc.Edit2 = std::to_string(last);
-    stations_edited(doc);
+    if (!pasted.complete()) messages.notice(paste::not_held_message(pasted, kStationTableRows));
 }
 
 }  // namespace velmora::tosquin

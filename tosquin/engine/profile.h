@@ -55,13 +55,15 @@ void delete_station(Document& doc, int row);
 void add_station(Document& doc);
 void set_input_mode(Document& doc, InputMode mode);
 
-// Writes clipboard text (rows ended by CR, CR LF or LF; cells separated by
-// tabs) into the grid from (col, row), never above its fixed rows; cells
-// beyond the last column or row are skipped. Returns the last row written, or
-// -1 when the text holds no row.
-int paste_block(Grid& grid, const std::string& text, int col, int row);
+// Rows of the station table after a reset: the most a paste can fill.
+inline constexpr int kStationTableRows = 2500;
 
-// Profile paste into the station table at the selection's top-left cell.
+// Profile paste into the station table at the selection's top-left cell
+// (never above the header). The table grows to hold the pasted rows (up to
+// kStationTableRows, reporting what it cannot hold) and keeps the stations
+// below them; empty rows after the last station go. The pasted rows are
+// checked for numbers and for a distance or elevation equal to a
+// neighbour's.
 void paste_profile(Document& doc, Messages& messages, const std::string& text, int col, int row);
 
 }  // namespace velmora::tosquin

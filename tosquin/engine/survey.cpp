@@ -2,6 +2,8 @@
 
 #include "common/numtext.h"
 
+#include <algorithm>
+
 #include <cmath>
 #include <numbers>
 
@@ -71,10 +73,12 @@ void survey_key_released(Document& doc, Key key, int col, int row) {
     }
 }
 
-void paste_survey(Document& doc, const std::string& text, int col, int row) {
+paste::Result paste_survey(Document& doc, const std::string& text, int col, int row) {
     if (doc.input_mode == InputMode::SurveyBook) doc.SG3.set_cell(10, 2, doc.Edit6);
-    int p = paste_block(doc.SG3, text, col, row);
-    if (p < 2) return;
+    const paste::Result pasted =
+        paste::into_grid(doc.SG3, text, std::max(col, 0), std::max(row, doc.SG3.fixed_rows()), kSurveyBookRows);
+    const int p = pasted.last_row;
+    if (p < 2) return pasted;
     if (doc.SG2.row_count() < p + 1) doc.SG2.set_row_count(p + 1);
     for (int q = 2; q <= p; ++q) {
         reduce(doc, q, p);
@@ -83,6 +87,7 @@ void paste_survey(Document& doc, const std::string& text, int col, int row) {
     doc.SG2.set_row_count(p + 1);
     doc.Edit2 = std::to_string(p);
     stations_edited(doc);
+    return pasted;
 }
 
 }  // namespace velmora::tosquin

@@ -4,6 +4,7 @@
 #include "tosquin/engine/document.h"
 #include "tosquin/engine/profile.h"
 
+#include "common/paste.h"
 #include "common/ports.h"
 
 #include <string>
@@ -19,8 +20,12 @@ void survey_key_released(Document& doc, Key key, int col, int row);
 // elevation and "To" distance, and writes station `row` of the station table.
 void reduce_survey_row(Document& doc, int row);
 
-// Survey paste at the selection's top-left cell; every pasted row is reduced
-// in order and the station table follows.
-void paste_survey(Document& doc, const std::string& text, int col, int row);
+// Rows of the survey book: the most a paste can fill.
+inline constexpr int kSurveyBookRows = 1500;
+
+// Survey paste at the selection's top-left cell (never above the headers);
+// every pasted row is reduced in order and the station table follows.
+// Returns what was pasted and what the book could not hold.
+paste::Result paste_survey(Document& doc, const std::string& text, int col, int row);
 
 }  // namespace velmora::tosquin

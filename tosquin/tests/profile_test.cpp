@@ -153,13 +153,17 @@ TEST(ProfilePasteTest, WritesWhatFitsAndChecksTheValues) {
         bool bad;
         std::vector<std::string> row3;
     } cases[] = {
-        // One more cell than the table has columns: only the cells that fit.
-        {"0\t1000\t9\r\n100\t990\t9\r\n200\t980\t9\r\n", 4, {}, false, {"3", "200", "980"}},
+        // One more cell than the table has columns: only the cells that fit,
+        // and the user is told.
+        {"0\t1000\t9\r\n100\t990\t9\r\n200\t980\t9\r\n", 4,
+         {"1 column of the pasted text lies beyond the table's last column and were not pasted."}, false,
+         {"3", "200", "980"}},
         {"0\t1000\n100\t990\n200\t980\n300\t970", 5, {}, false, {"3", "200", "980"}},
-        // Two rows: the table keeps its 2500 rows, whose empty cells are
-        // equal and not numbers; Cancel ends the pair checks.
-        {"0\t1000\r\n100\t990\r\n", 2500, {same + "3and 4, are the same", same + "4and 5, are the same"}, true,
-         {"3", "", ""}},
+        // Two rows into the new table: only the pasted rows are checked.
+        // (The table once kept its 2500 rows and asked about every pair of
+        // empty rows below them.)
+        {"0\t1000\r\n100\t990\r\n", 3, {}, false, {}},
+        {"0\t1000\r\n", 2, {}, false, {}},
         {"0\t1000\r\n100\t1,000\r\n200\t980\r\n", 4, {kBadPaste}, true, {"3", "200", "980"}},
         {"0\t1000\r\n100\t1000\r\n200\t980\r\n", 4, {same + "1and 2, are the same"}, false, {"3", "200", "980"}},
     };
@@ -170,13 +174,39 @@ TEST(ProfilePasteTest, WritesWhatFitsAndChecksTheValues) {
         f.messages.answer_next(Answer::Cancel);
         paste_profile(f.doc, f.messages, c.clipboard, 1, 1);
         EXPECT_EQ(f.doc.SG2.row_count(), c.rows_after) << c.clipboard;
-        EXPECT_EQ(f.doc.SG2.row(3), c.row3) << c.clipboard;
+        if (!c.row3.empty()) EXPECT_EQ(f.doc.SG2.row(3), c.row3) << c.clipboard;
+        EXPECT_EQ(f.doc.Edit2, std::to_string(c.rows_after - 1)) << c.clipboard;
         std::vector<std::string> texts = f.messages.texts();
         EXPECT_EQ(!texts.empty() && texts.back() == kBadPaste, c.bad) << c.clipboard;
         if (texts.size() > 2) texts.resize(2);
         EXPECT_EQ(texts, c.messages) << c.clipboard;
         EXPECT_EQ(f.doc.SG2(0, 0), "No");
     }
+}
+
+// A paste into a table that holds stations keeps the stations below the
+// pasted block, checks the pasted rows against their neighbours only and
+// reports rows the table cannot hold.
+TEST(ProfilePasteTest, KeepsTheStationsBelowAndReportsWhatItCannotHold) {
+    Fixture f;
+    nuevoproyecto(f.doc);
+    paste_profile(f.doc, f.messages, "0\t1000\n100\t990\n200\t980\n300\t970\n", 1, 1);
+    ASSERT_EQ(f.doc.SG2.row_count(), 5);
+    paste_profile(f.doc, f.messages, "100\t995\n200\t970\n", 1, 2);
+    EXPECT_EQ(f.doc.SG2.to_lines(1), (std::vector<std::string>{"1,0,1000", "2,100,995", "3,200,970", "4,300,970"}));
+    EXPECT_EQ(f.doc.Edit2, "4");
+    EXPECT_EQ(f.messages.texts(),
+              std::vector<std::string>{"review the values for accumulated distance or elevation for 3and 4, are the same"});
+
+    Fixture g;
+    nuevoproyecto(g.doc);
+    std::string many;
+    for (int k = 0; k < 2503; ++k) many += std::to_string(k * 10) + "\t" + std::to_string(2000 - k * 0.5) + "\n";
+    paste_profile(g.doc, g.messages, many, 1, 1);
+    EXPECT_EQ(g.doc.SG2.row_count(), kStationTableRows);
+    EXPECT_EQ(g.doc.Edit2, "2499");
+    EXPECT_EQ(g.messages.texts(),
+              std::vector<std::string>{"4 rows of the pasted text were not pasted: the table holds at most 2500 rows."});
 }
 
 TEST(ProfilePasteTest, PasteAtTheHeaderStartsBelowIt) {

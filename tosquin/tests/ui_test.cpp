@@ -224,8 +224,8 @@ void TosquinUiTest::data_tab_checks_and_typing() {
     QCOMPARE(s.doc().SG2.row_count(), 3);
     QVERIFY(s.doc().cambios);
 
-    // A paste with a non-number and equal neighbours (the trimmed table
-    // takes two rows).
+    // A paste with a non-number and equal neighbours. The trimmed table
+    // grows to take all three rows (it once took two and dropped the third).
     s.messages.clear();
     s.clipboard.set_text("0\t1000\r\n0\t9x0\r\n1\t2\r\n");
     sg2->set_current(1, 1);
@@ -236,7 +236,8 @@ void TosquinUiTest::data_tab_checks_and_typing() {
                  "review the values for accumulated distance or elevation for 1and 2, are the same",
                  "Review the separators or the characters! you should use only numbers and \".\" decimal separator. Do not "
                  "use thousands separator"}));
-    QCOMPARE(s.window->edit(2)->text(), QString("2"));
+    QCOMPARE(s.window->edit(2)->text(), QString("3"));
+    QCOMPARE(s.doc().SG2(2, 3), std::string("2"));
 
 }
 

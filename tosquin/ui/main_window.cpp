@@ -588,7 +588,8 @@ void MainWindow::paste_stations() {
 
 void MainWindow::paste_survey_book() {
     const auto block = sg3_->selection_block();
-    paste_survey(doc_, clipboard_.text(), block.left, block.top);
+    const paste::Result pasted = paste_survey(doc_, clipboard_.text(), block.left, block.top);
+    if (!pasted.complete()) messages_.notice(paste::not_held_message(pasted, kSurveyBookRows));
     doc_.cambios = true;
     refresh_all();
 }
