@@ -8,6 +8,7 @@
 #include "marulet/engine/calculation.h"
 #include "marulet/engine/project_files.h"
 #include "marulet/engine/reference_files.h"
+#include "marulet/engine/swmm_export.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -22,12 +23,12 @@ using namespace velmora::marulet;
 namespace {
 
 constexpr const char* kUsage =
-    "calc PROJECT.sew --data DATABASE_DIR --csv OUT.csv [--view current|future] [--answer yes|no]";
+    "calc PROJECT.sew --data DATABASE_DIR --csv OUT.csv [--view current|future] [--answer yes|no] [--inp OUT.inp]";
 
 int exit_status(Outcome outcome) { return outcome == Outcome::Done ? 0 : 1; }
 
 int run_marulet(const std::vector<std::string>& words) {
-    cli::Args args(words, {"data", "csv", "view", "answer"});
+    cli::Args args(words, {"data", "csv", "view", "answer", "inp"});
     const auto& pos = args.positional();
     if (pos.size() != 2 || pos[0] != "calc") throw cli::UsageError("expected: marulet " + std::string(kUsage));
     const fs::path project = pos[1];
@@ -35,6 +36,7 @@ int run_marulet(const std::vector<std::string>& words) {
     const fs::path csv = args.require("csv");
     const bool future = args.choice("view", {"current", "future"}, "current") == "future";
     const bool yes = args.choice("answer", {"yes", "no"}, "yes") == "yes";
+    const fs::path inp = args.get("inp") ? fs::path(*args.get("inp")) : fs::path();
 
     StreamMessages messages(stderr, "Marulet", yes);
     NullProgress progress;
@@ -58,8 +60,12 @@ int run_marulet(const std::vector<std::string>& words) {
     }
     try {
         write_text_export(doc, csv);
+        if (!inp.empty()) write_swmm(doc, inp);
     } catch (const FileError& e) {
         std::fprintf(stderr, "Error: %s\n", e.what());
+        return 1;
+    } catch (const CommandError& e) {
+        messages.warning("Warning", e.what());
         return 1;
     }
     return exit_status(outcome);
@@ -95,6 +101,7 @@ int demo_marulet(const cli::DemoContext& ctx) {
             }
             const std::string base = project.stem().string();
             write_text_export(doc, ctx.out_dir / (base + " -SpreadSheet.csv"));
+            write_swmm(doc, ctx.out_dir / (base + ".inp"));
             double low = 1e300, high = -1e300;
             const int nl = data_rows(doc);
             for (int k = 0; k < nl; ++k) {

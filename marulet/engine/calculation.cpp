@@ -67,7 +67,16 @@ bool same_network(const Document& doc) {
     return true;
 }
 
+Outcome run_view_passes(Document& doc, Messages& messages, Progress& progress, bool future);
+
 Outcome run_view(Document& doc, Messages& messages, Progress& progress, bool future) {
+    // A view that does not fill the whole table leaves no complete calculation.
+    const Outcome outcome = run_view_passes(doc, messages, progress, future);
+    if (outcome != Outcome::Done) doc.calculated_inputs.clear();
+    return outcome;
+}
+
+Outcome run_view_passes(Document& doc, Messages& messages, Progress& progress, bool future) {
     return guarded(messages, [&] {
         if (!same_network(doc))
             throw CalculationStop("Warning", "The pipe table has changed since the last calculation: "
@@ -153,6 +162,7 @@ Outcome calcular(Document& doc, Messages& messages, Progress& progress) {
     }, &thrown);
     // An error stops the command where it was; a pipe that did not converge
     // ends only its pass and the rest of the sequence still runs.
+    doc.calculated_inputs = outcome == Outcome::Done && !thrown ? calculation_inputs(doc) : std::string();
     if (thrown) return outcome;
     doc.calcular_enabled = false;
     doc.print_enabled = true;

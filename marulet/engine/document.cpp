@@ -27,6 +27,43 @@ double valor(const Grid& grid, int col, int row) { return numtext::read_lenient(
 const std::string& denudo(const Document& doc, int row) { return doc.SG4(kFrom, row); }
 const std::string& anudo(const Document& doc, int row) { return doc.SG4(kTo, row); }
 
+namespace {
+
+void append(std::string& out, const std::vector<std::string>& items) {
+    for (const auto& item : items) out += item + '\x1f';
+    out += '\x1e';
+}
+
+}  // namespace
+
+std::string calculation_inputs(const Document& doc) {
+    std::string out;
+    const DesignParameters& p = doc.parameters;
+    std::vector<std::string> values;
+    for (double v : {p.design_period, p.growth_rate, p.daily_usage, p.contribution, p.illegal_flow,
+                     p.manhole_infiltration, p.min_slope, p.trench_depth, p.min_tractive_force, p.people_per_house,
+                     p.min_velocity, p.max_velocity})
+        values.push_back(numtext::format_general(v));
+    values.push_back(doc.unidaddiametro);
+    append(out, values);
+    const Grid& g = doc.SG4;
+    int last = g.row_count() - 1;
+    auto blank = [&](int r) {
+        for (int c = kFrom; c < kPipeCols; ++c)
+            if (!g(c, r).empty()) return false;
+        return true;
+    };
+    while (last >= 2 && blank(last)) --last;
+    for (int r = 2; r <= last; ++r) append(out, g.row(r, 0, kPipeCols));
+    for (int r = 0; r < doc.materials.row_count(); ++r) append(out, doc.materials.row(r));
+    for (int r = 0; r < doc.catalogue.row_count(); ++r) append(out, doc.catalogue.row(r));
+    return out;
+}
+
+bool results_out_of_date(const Document& doc) {
+    return !doc.calculated_inputs.empty() && calculation_inputs(doc) != doc.calculated_inputs;
+}
+
 void set_headers(Document& doc) {
     Grid& g = doc.SG4;
     g.set_row(0, {"Pipe #", "Node #", "", "LEN [M]", "Ground Elev.", "", "# of HH", "Mate- rial",

@@ -106,6 +106,10 @@ struct Document {
 
     std::string project_name;
     std::filesystem::path project_file;  // current project file
+
+    // What the last complete calculation read (calculation_inputs); empty
+    // when the results table holds no complete calculation.
+    std::string calculated_inputs;
 };
 
 // Number of data rows of the pipe table.
@@ -115,6 +119,13 @@ int data_rows(const Document& doc);
 double valor(const Grid& grid, int col, int row);
 const std::string& denudo(const Document& doc, int row);
 const std::string& anudo(const Document& doc, int row);
+
+// Everything "To Calculate" reads, as one text: the pipe table (trailing
+// empty rows left out), the design parameters, the material table, the
+// diameter unit and the catalogue.
+std::string calculation_inputs(const Document& doc);
+// The results table holds a complete calculation whose data has changed since.
+bool results_out_of_date(const Document& doc);
 
 // Header texts of the pipe table and the caption of results column 14.
 void set_headers(Document& doc);

@@ -7,6 +7,7 @@
 #include "marulet/engine/plan_editor.h"
 #include "marulet/engine/project_files.h"
 #include "marulet/engine/reference_files.h"
+#include "marulet/engine/swmm_export.h"
 #include "marulet/ui/diameters_window.h"
 #include "marulet/ui/main_window.h"
 #include "marulet/ui/options_window.h"
@@ -24,6 +25,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPrinter>
 #include <QProcess>
@@ -250,14 +253,28 @@ void MaruletUiTest::draw_change_direction_calculate_views_and_export() {
     const fs::path csv = projects_ / "hillside -SpreadSheet.csv";
     dialogs_.push(FileChoice{csv, 3});
     QTest::mouseClick(w_->button("Export to EXCEL"), Qt::LeftButton);
+    // "Export to SWMM (*.inp)" from the File menu, as the user opens it.
+    QMenu* file = w_->menuBar()->actions().front()->menu();
+    file->popup(w_->mapToGlobal(QPoint(0, 0)));
+    QVERIFY(QTest::qWaitForWindowExposed(file));
+    QVERIFY(qt::save_png(file, shot("file_menu")));
+    file->hide();
+    const fs::path inp = projects_ / "hillside.inp";
+    dialogs_.push(FileChoice{inp, 1});
+    w_->action("Export to SWMM (*.inp)")->trigger();
+    QCOMPARE(dialogs_.requests().back().filter, std::string(kSwmmFilter));
+    QCOMPARE(dialogs_.requests().back().file_name, std::string("hillside"));
     const fs::path expected = projects_ / "cli.csv";
+    const fs::path expected_inp = projects_ / "cli.inp";
     QProcess cli;
     cli.start(VELMORA_CLI, {"marulet", "calc", QString::fromStdString(project.string()), "--data",
                             QString::fromStdString(database_.string()), "--csv",
-                            QString::fromStdString(expected.string())});
+                            QString::fromStdString(expected.string()), "--inp",
+                            QString::fromStdString(expected_inp.string())});
     QVERIFY(cli.waitForFinished(60000));
     QCOMPARE(cli.exitCode(), 0);
     QCOMPARE(textfile::read_lines(csv), textfile::read_lines(expected));
+    QCOMPARE(textfile::read_bytes(inp), textfile::read_bytes(expected_inp));
     QCOMPARE(textfile::read_lines(csv).size(), size_t(1 + 6 + 1 + 6));
 
     // The workbook, and a workbook that cannot be written.

@@ -8,6 +8,7 @@
 #include "marulet/engine/reference_files.h"
 #include "marulet/engine/results_export.h"
 #include "marulet/engine/results_print.h"
+#include "marulet/engine/swmm_export.h"
 #include "marulet/ui/diameters_window.h"
 #include "marulet/ui/options_window.h"
 #include "marulet/ui/plan_view.h"
@@ -146,6 +147,9 @@ void MainWindow::build_menus_and_tools() {
     add(file, "New", &MainWindow::new_project);
     add(file, "Open", &MainWindow::open_project);
     add(file, "Save as", &MainWindow::save_project_as);
+    file->addSeparator();
+    add(file, "Export to SWMM (*.inp)", &MainWindow::export_to_swmm);
+    file->addSeparator();
     add(file, "Exit", &QWidget::close);
     QMenu* settings = menuBar()->addMenu("Settings");
     add(settings, "Options", &MainWindow::open_options);
@@ -426,6 +430,10 @@ int MainWindow::print_to(QPrinter& printer, bool graphs, bool table) {
 
 void MainWindow::export_to_excel() {
     guarded([&] { export_command(doc_, *session_.messages, *session_.dialogs, session_.projects_dir); });
+}
+
+void MainWindow::export_to_swmm() {
+    guarded([&] { export_swmm_command(doc_, *session_.messages, *session_.dialogs, session_.projects_dir); });
 }
 
 void MainWindow::paste() {

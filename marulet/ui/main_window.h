@@ -99,6 +99,7 @@ public slots:
     void save_project_as();
     void print_spreadsheet();
     void export_to_excel();
+    void export_to_swmm();
     void paste();
     void open_options();
     void open_diameters();
