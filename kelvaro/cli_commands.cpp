@@ -1,6 +1,7 @@
 // `velmora kelvaro calc` designs a project headless, `velmora kelvaro optimize`
 // adds the least-cost design; and the Kelvaro demo.
 #include "cli/args.h"
+#include "cli/pdf.h"
 #include "cli/registry.h"
 #include "common/errors.h"
 #include "common/numtext.h"
@@ -16,6 +17,7 @@
 #include "kelvaro/engine/profile_drawing.h"
 #include "kelvaro/engine/project_files.h"
 #include "kelvaro/engine/results_export.h"
+#include "kelvaro/engine/results_print.h"
 #include "terrain/contours.h"
 
 #include <cstdio>
@@ -38,6 +40,7 @@ struct CalcRequest {
     fs::path project, data, csv, xlsx, profiles_svg, inp;
     bool answer_yes = true;
     fs::path plan_svg;
+    fs::path pdf;  // what "All" prints
     std::string contours;  // contour interval; empty: no contour lines
 };
 
@@ -79,6 +82,7 @@ int design_project(const CalcRequest& req, Messages& messages, Document& doc) {
                 throw FileError("File \"" + bra.string() + "\": line " + std::to_string(line) + ": '" + *text +
                                 "' is not a valid floating point value");
         apply_project(doc, std::move(files));
+        doc.last_file = req.project;  // as "Open" leaves it: the printed project name
         after_open(doc);
     } catch (const FileError& e) {
         messages.error(e.what());
@@ -124,6 +128,10 @@ int design_project(const CalcRequest& req, Messages& messages, Document& doc) {
             dibujarperfiles(doc, canvas, kProfilesWidth, kProfilesHeight, 1, 1, ProfileOptions{});
             textfile::write_bytes_atomic(req.profiles_svg, canvas.document());
         }
+        if (!req.pdf.empty()) {
+            Printout printout = results_printout(doc, PrintRequest{});
+            cli::write_pdf(req.pdf, printout);
+        }
     } catch (const FileError& e) {
         messages.error(e.what());
         return kUnreadable;
@@ -138,14 +146,14 @@ int design_project(const CalcRequest& req, Messages& messages, Document& doc) {
 }
 
 int run_kelvaro(const std::vector<std::string>& words) {
-    cli::Args args(words, {"data", "csv", "xlsx", "answer", "profiles-svg", "plan-svg", "contours", "inp"});
+    cli::Args args(words, {"data", "csv", "xlsx", "answer", "profiles-svg", "plan-svg", "contours", "inp", "pdf"});
     const auto& pos = args.positional();
     if (pos.size() != 2 || (pos[0] != "calc" && pos[0] != "optimize"))
         throw cli::UsageError("expected: kelvaro calc|optimize PROJECT.bra --data DIR --csv OUT.csv");
     CalcRequest req;
     req.optimize = pos[0] == "optimize";
     if (req.optimize)
-        for (const char* option : {"profiles-svg", "plan-svg", "contours", "inp"})
+        for (const char* option : {"profiles-svg", "plan-svg", "contours", "inp", "pdf"})
             if (args.get(option)) throw cli::UsageError(std::string("--") + option + " belongs to kelvaro calc");
     req.project = pos[1];
     req.data = args.require("data");
@@ -155,6 +163,7 @@ int run_kelvaro(const std::vector<std::string>& words) {
     if (auto svg = args.get("profiles-svg")) req.profiles_svg = *svg;
     req.answer_yes = args.choice("answer", {"yes", "no"}, "yes") == "yes";
     if (auto svg = args.get("plan-svg")) req.plan_svg = *svg;
+    if (auto pdf = args.get("pdf")) req.pdf = *pdf;
     if (auto interval = args.get("contours")) {
         if (req.plan_svg.empty()) throw cli::UsageError("--contours needs --plan-svg");
         if (!terrain::interval_redraws(*interval, terrain::Designer::Kelvaro))
@@ -185,6 +194,7 @@ int demo_kelvaro(const cli::DemoContext& ctx) {
         req.inp = ctx.out_dir / (stem + ".inp");
         req.profiles_svg = ctx.out_dir / (stem + "_profiles.svg");
         req.plan_svg = ctx.out_dir / (stem + "_plan.svg");
+        req.pdf = ctx.out_dir / (stem + ".pdf");
         req.contours = "10";
         StreamMessages messages(stdout, "Information", true);
         Document doc;
@@ -217,7 +227,7 @@ int demo_kelvaro(const cli::DemoContext& ctx) {
 
 const cli::Registration registration{
     {"kelvaro", "calc PROJECT.bra --data DATABASE_DIR --csv OUT.csv [--xlsx OUT.xlsx] [--answer yes|no] "
-     "[--profiles-svg OUT.svg] [--plan-svg OUT.svg [--contours N]] [--inp OUT.inp]\n"
+     "[--profiles-svg OUT.svg] [--plan-svg OUT.svg [--contours N]] [--inp OUT.inp] [--pdf OUT.pdf]\n"
      "       velmora kelvaro optimize PROJECT.bra --data DATABASE_DIR --csv OUT.csv [--xlsx OUT.xlsx]", &run_kelvaro},
     {"Kelvaro", &demo_kelvaro}};
 

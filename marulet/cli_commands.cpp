@@ -1,5 +1,6 @@
 // `velmora marulet calc` and the Marulet demo.
 #include "cli/args.h"
+#include "cli/pdf.h"
 #include "cli/registry.h"
 #include "common/errors.h"
 #include "common/ports.h"
@@ -9,6 +10,7 @@
 #include "marulet/engine/project_files.h"
 #include "marulet/engine/reference_files.h"
 #include "marulet/engine/swmm_export.h"
+#include "marulet/engine/results_print.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -23,12 +25,20 @@ using namespace velmora::marulet;
 namespace {
 
 constexpr const char* kUsage =
-    "calc PROJECT.sew --data DATABASE_DIR --csv OUT.csv [--view current|future] [--answer yes|no] [--inp OUT.inp]";
+    "calc PROJECT.sew --data DATABASE_DIR --csv OUT.csv [--view current|future] [--answer yes|no] [--inp OUT.inp] [--pdf OUT.pdf]";
+
+// What "All" prints: plan, profiles, the future and the current tables.
+void write_printout(Document& doc, Messages& messages, const fs::path& pdf) {
+    NullProgress progress;
+    PlanEditor editor(doc, messages);
+    Printout printout = results_printout(doc, editor, messages, progress, PrintRequest{});
+    cli::write_pdf(pdf, printout);
+}
 
 int exit_status(Outcome outcome) { return outcome == Outcome::Done ? 0 : 1; }
 
 int run_marulet(const std::vector<std::string>& words) {
-    cli::Args args(words, {"data", "csv", "view", "answer", "inp"});
+    cli::Args args(words, {"data", "csv", "view", "answer", "inp", "pdf"});
     const auto& pos = args.positional();
     if (pos.size() != 2 || pos[0] != "calc") throw cli::UsageError("expected: marulet " + std::string(kUsage));
     const fs::path project = pos[1];
@@ -61,6 +71,7 @@ int run_marulet(const std::vector<std::string>& words) {
     try {
         write_text_export(doc, csv);
         if (!inp.empty()) write_swmm(doc, inp);
+        if (auto pdf = args.get("pdf")) write_printout(doc, messages, *pdf);
     } catch (const FileError& e) {
         std::fprintf(stderr, "Error: %s\n", e.what());
         return 1;
@@ -113,6 +124,7 @@ int demo_marulet(const cli::DemoContext& ctx) {
                 outlet_flow = std::max(outlet_flow, doc.actual.qacumulado[static_cast<size_t>(route.back() - 1)]);
             if (view_future(doc, messages, progress) == Outcome::Done) {
                 write_text_export(doc, ctx.out_dir / (base + " -SpreadSheet (future).csv"));
+                write_printout(doc, messages, ctx.out_dir / (base + ".pdf"));
                 double future_flow = 0;
                 for (const auto& route : doc.RutaList)
                     future_flow = std::max(future_flow, doc.futuro.qacumulado[static_cast<size_t>(route.back() - 1)]);

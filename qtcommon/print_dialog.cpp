@@ -6,7 +6,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPageSetupDialog>
+#include <QPrintDialog>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
@@ -17,6 +17,9 @@ namespace velmora::qt {
 PrintDialog::PrintDialog(QWidget* parent, const QString& graph_caption)
     : QDialog(parent), printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
     setWindowTitle("Printing");
+    // Drawings and wide tables read best across the sheet; the printer's
+    // setup can turn it, and what it chooses is kept for the print.
+    printer_->setPageOrientation(QPageLayout::Landscape);
     setModal(true);
 
     printers_ = new QComboBox(this);
@@ -28,13 +31,13 @@ PrintDialog::PrintDialog(QWidget* parent, const QString& graph_caption)
     choose_printer(printers_->currentIndex());
     connect(printers_, &QComboBox::activated, this, &PrintDialog::choose_printer);
 
-    auto* setup = new QPushButton("Printer Setup", this);
-    connect(setup, &QPushButton::clicked, this, &PrintDialog::printer_setup);
+    setup_ = new QPushButton("Printer Setup", this);
+    connect(setup_, &QPushButton::clicked, this, &PrintDialog::printer_setup);
 
     auto* top = new QHBoxLayout;
     top->addWidget(new QLabel("Printer", this));
     top->addWidget(printers_, 1);
-    top->addWidget(setup);
+    top->addWidget(setup_);
 
     auto* group = new QGroupBox(this);
     all_ = new QRadioButton("All", group);
@@ -74,17 +77,32 @@ bool PrintDialog::to_pdf() const { return printers_->currentText() == pdf_entry(
 
 void PrintDialog::choose_printer(int index) {
     if (index < 0) return;
+    // Switching printers loads the new printer's defaults; the orientation
+    // chosen so far stays.
+    const QPageLayout::Orientation orientation = printer_->pageLayout().orientation();
     if (to_pdf()) {
         printer_->setOutputFormat(QPrinter::PdfFormat);
     } else {
         printer_->setOutputFormat(QPrinter::NativeFormat);
         printer_->setPrinterName(printers_->itemText(index));
     }
+    printer_->setPageOrientation(orientation);
 }
 
+// The selected printer's own setup (paper, orientation, the printer's
+// options) on the program's printer, which keeps what was chosen there for
+// the print. A printer picked inside that window becomes the selection.
 void PrintDialog::printer_setup() {
-    QPageSetupDialog dialog(printer_.get(), this);
-    dialog.exec();
+    QPrintDialog dialog(printer_.get(), this);
+    dialog.setWindowTitle("Printer Setup");
+    dialog.setOptions(QAbstractPrintDialog::PrintShowPageSize);
+    // It sets the printer up; the print itself starts from "Printing".
+    if (auto* box = dialog.findChild<QDialogButtonBox*>())
+        if (QPushButton* ok = box->button(QDialogButtonBox::Ok)) ok->setText("OK");
+    if (dialog.exec() != QDialog::Accepted) return;
+    const int k = printer_->outputFormat() == QPrinter::PdfFormat ? printers_->findText(pdf_entry())
+                                                                   : printers_->findText(printer_->printerName());
+    if (k >= 0) printers_->setCurrentIndex(k);
 }
 
 void PrintDialog::accept() {

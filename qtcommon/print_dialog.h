@@ -5,13 +5,16 @@
 // printer and the choice between uses. Closing it by the title bar counts as
 // "Cancel". "Print to PDF" is always offered after the installed printers (it
 // is the only entry when none is installed); choosing it asks for the file
-// name on "OK".
+// name on "OK". "Printer Setup" opens the selected printer's own setup
+// window; the orientation and paper chosen there are kept for the print
+// (printing reads the page layout of printer()).
 #include <QDialog>
 #include <QPrinter>
 
 #include <memory>
 
 class QComboBox;
+class QPushButton;
 class QRadioButton;
 
 namespace velmora::qt {
@@ -39,6 +42,7 @@ public:
     QRadioButton* all_button() const { return all_; }
     QRadioButton* graph_button() const { return graph_; }
     QRadioButton* spreadsheet_button() const { return sheet_; }
+    QPushButton* setup_button() const { return setup_; }
 
     static QString pdf_entry() { return QStringLiteral("Print to PDF"); }
 
@@ -54,6 +58,7 @@ private:
     QRadioButton* all_;
     QRadioButton* graph_;
     QRadioButton* sheet_;
+    QPushButton* setup_;
     std::unique_ptr<QPrinter> printer_;
     QString pdf_file_;
     bool proceed_ = true;

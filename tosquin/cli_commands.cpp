@@ -1,5 +1,6 @@
 // `velmora tosquin calc` and the Tosquin demo.
 #include "cli/args.h"
+#include "cli/pdf.h"
 #include "cli/registry.h"
 #include "common/canvas.h"
 #include "common/errors.h"
@@ -37,7 +38,7 @@ RunResult design_project(Document& doc, const fs::path& lin, Messages& messages,
 }
 
 int run_tosquin(const std::vector<std::string>& words) {
-    cli::Args args(words, {"data", "csv", "answer", "inp"});
+    cli::Args args(words, {"data", "csv", "answer", "inp", "pdf"});
     const auto& pos = args.positional();
     if (pos.size() != 2 || pos[0] != "calc") throw cli::UsageError("expected: calc PROJECT.lin");
     const fs::path lin = pos[1];
@@ -71,6 +72,11 @@ int run_tosquin(const std::vector<std::string>& words) {
     }
     try {
         textfile::write_lines(csv, sheet_lines(doc));
+        if (auto pdf = args.get("pdf")) {
+            // What "All" prints: the graph with its design, then the sheet.
+            Printout printout = sheet_printout(doc, PrintRequest{});
+            cli::write_pdf(*pdf, printout);
+        }
     } catch (const FileError& e) {
         messages.error(e.what());
         return 2;
@@ -116,6 +122,8 @@ int demo_tosquin(const cli::DemoContext& ctx) {
             textfile::write_lines(ctx.out_dir / (base + " -SpreadSheet.csv"), sheet_lines(doc));
             if (result == RunResult::Completed) write_epanet(doc, ctx.out_dir / (base + ".inp"));
             textfile::write_text(ctx.out_dir / (base + ".svg"), canvas.document(), textfile::Encoding::Utf8);
+            Printout printout = sheet_printout(doc, PrintRequest{});
+            cli::write_pdf(ctx.out_dir / (base + ".pdf"), printout);
             guardararchivos(doc, ctx.out_dir / lin.filename());
             int stretches = 0;
             for (int r = 1; r < doc.StringGrid1.row_count(); ++r)
@@ -134,7 +142,7 @@ int demo_tosquin(const cli::DemoContext& ctx) {
 }
 
 const cli::Registration registration{
-    {"tosquin", "calc PROJECT.lin --data DATABASE_DIR --csv OUT.csv [--answer yes|no] [--inp OUT.inp]", &run_tosquin},
+    {"tosquin", "calc PROJECT.lin --data DATABASE_DIR --csv OUT.csv [--answer yes|no] [--inp OUT.inp] [--pdf OUT.pdf]", &run_tosquin},
     {"Tosquin", &demo_tosquin}};
 
 }  // namespace

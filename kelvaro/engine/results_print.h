@@ -1,24 +1,38 @@
 #pragma once
-// The results table as printed: one page, the title, then every row of ZCSG5
-// in boxes of fixed height, each column as wide as five times its width on
-// screen. A table taller than the page runs off its bottom.
-#include "common/canvas.h"
+// What Kelvaro prints, as pages of the shared page model: the plan and the
+// profiles ("Graph"), then the pipe results and the node conditions
+// ("Spreadsheet"); "All" prints both. The windowed print and the command
+// line's --pdf build the same printout here.
+//
+// Unlike the earlier one-page layout (plan and profiles blown up by separate
+// x and y factors, the table in fixed printer pixels with no pagination),
+// every drawing keeps its aspect ratio on the page and every table row is
+// printed, continued over pages with its headers repeated.
+#include "common/printout.h"
 #include "kelvaro/engine/document.h"
+#include "kelvaro/engine/plan_editor.h"
+#include "kelvaro/engine/profile_drawing.h"
 
 #include <string>
 
 namespace velmora::kelvaro {
 
-void print_results_table(const Document& doc, Canvas& canvas, const std::string& title);
-
-// Scale factor of one axis: printer dots per inch over screen pixels per inch,
-// as a whole number.
-int print_scale(int printer_dpi, int screen_dpi);
-// The factors of the two drawings: the plan (x1.2, x1.9) and the profiles
-// (x0.7, x1.5), each rounded.
-struct DrawingScales {
-    int plan_x, plan_y, profile_x, profile_y;
+struct PrintRequest {
+    bool drawings = true;
+    bool tables = true;
+    ProfileOptions profile_options;
+    // The plan's editor: its contour lines follow the plan when they are on.
+    PlanEditor* plan_editor = nullptr;
+    std::string date;  // empty: today
 };
-DrawingScales drawing_scales(int ax, int ay);
+
+// The drawing area of the printed profiles, in the profile chart's pixels:
+// the proportions of a landscape page body.
+inline constexpr int kPrintProfileWidth = 1500;
+inline constexpr int kPrintProfileHeight = 860;
+
+// Positions that are not numbers throw ConversionError while the pages are
+// drawn.
+Printout results_printout(const Document& doc, const PrintRequest& request);
 
 }  // namespace velmora::kelvaro

@@ -9,60 +9,59 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <set>
 
 namespace velmora::kelvaro {
 namespace {
 namespace fs = std::filesystem;
 
-TEST(PrintedTable, ColumnsAreFiveTimesTheirScreenWidthAndRowsFixedBoxes) {
-    Document doc;
-    doc.ZCSG5.set_row_count(3);
-    doc.ZCSG5.set_cell(0, 2, "1");
-    doc.ZCSG5.set_cell(1, 2, "7");
-    RecordingCanvas canvas;
-    print_results_table(doc, canvas, "C:/p/Village.ghc");
-    ASSERT_FALSE(canvas.ops.empty());
-    const auto& title = canvas.ops[0];
-    EXPECT_EQ(title.text, "C:/p/Village.ghc");
-    EXPECT_EQ(title.points[0], (PointF{0, 100}));
-    EXPECT_EQ(title.font.name, "Times New Roman");
-    EXPECT_EQ(title.font.size, 13);
-    EXPECT_TRUE(title.font.bold && title.font.underline);
-    // Column 1 ("Pipe #") follows column 0 (64 pixels on screen).
-    const int w0 = doc.ZCSG5.col_width(0), w1 = doc.ZCSG5.col_width(1);
-    bool header = false, cell = false;
-    for (const auto& op : canvas.ops) {
-        if (op.kind != "text_clipped") continue;
-        if (op.text == "Pipe #") {
-            header = true;
-            EXPECT_TRUE(op.font.bold);
-            EXPECT_EQ(op.points[0], (PointF{5.0 * w0 + 50, 350}));
-            EXPECT_EQ(op.points[1], (PointF{5.0 * w0, 300}));
-            EXPECT_EQ(op.points[2], (PointF{5.0 * (w0 + w1) - 30, 450}));
-        }
-        if (op.text == "7") {
-            cell = true;
-            EXPECT_FALSE(op.font.bold);
-            EXPECT_EQ(op.font.size, 7);
-            EXPECT_EQ(op.points[0], (PointF{5.0 * w0 + 50, 350 + 300}));
-            EXPECT_EQ(op.points[1], (PointF{5.0 * w0, 300 + 300}));
-        }
-    }
-    EXPECT_TRUE(header && cell);
-}
+// A canvas that measures in points, as the printer's does.
+struct PointsCanvas : RecordingCanvas {
+    double dpi() const override { return 72; }
+};
 
-TEST(PrintedTable, ScaleFactors) {
-    EXPECT_EQ(print_scale(600, 96), 6);
-    EXPECT_EQ(print_scale(300, 96), 3);
-    const DrawingScales s = drawing_scales(6, 6);
-    EXPECT_EQ(s.plan_x, 7);     // 7.2
-    EXPECT_EQ(s.plan_y, 11);    // 11.4
-    EXPECT_EQ(s.profile_x, 4);  // 4.2
-    EXPECT_EQ(s.profile_y, 9);  // 9
-    const DrawingScales t = drawing_scales(5, 5);
-    EXPECT_EQ(t.plan_x, 6);
-    EXPECT_EQ(t.profile_x, 4);  // 3.5 goes to the even 4
-    EXPECT_EQ(t.profile_y, 8);  // 7.5 goes to the even 8
+TEST(Printout, EveryPipeAndNodeRowIsPrintedAfterThePlanAndProfiles) {
+    Document doc;
+    doc.last_file = "/p/Village.bra";
+    const int pipes = 300;
+    doc.ZCSG5.set_row_count(2 + pipes + 1);
+    for (int r = 2; r < 2 + pipes; ++r) {
+        doc.ZCSG5.set_cell(0, r, "1");
+        doc.ZCSG5.set_cell(1, r, std::to_string(r - 1));
+        doc.ZCSG5.set_cell(4, r, std::to_string(r - 1) + ".25");
+    }
+    doc.ZCSG5.set_cell(0, 2 + pipes, "Total");
+    doc.ZCSG6.set_row_count(1 + pipes);
+    for (int r = 1; r <= pipes; ++r) doc.ZCSG6.set_cell(0, r, "N" + std::to_string(r));
+    struct Case {
+        bool drawings, tables;
+        const char* first_caption;
+    };
+    for (const Case c : {Case{true, true, "Plan"}, Case{false, true, "Pipes design"}, Case{true, false, "Plan"}}) {
+        PrintRequest request;
+        request.drawings = c.drawings;
+        request.tables = c.tables;
+        request.date = "2026-12-13";
+        Printout printout = results_printout(doc, request);
+        PointsCanvas canvas;
+        const int pages = print_pages(printout, canvas, [] {});
+        std::multiset<std::string> texts;
+        for (const auto& op : canvas.ops)
+            if (op.kind == "text") texts.insert(op.text);
+        EXPECT_EQ(texts.count(c.first_caption), 1u);
+        EXPECT_EQ(texts.count("Page " + std::to_string(pages) + " of " + std::to_string(pages)), 1u);
+        EXPECT_EQ(texts.count("Village"), static_cast<size_t>(pages));  // the project's name, not its path
+        EXPECT_EQ(texts.count("Total"), c.tables ? 1u : 0u);
+        if (!c.tables) {
+            EXPECT_EQ(pages, 2);
+            continue;
+        }
+        for (int k = 1; k <= pipes; ++k) {
+            EXPECT_EQ(texts.count(std::to_string(k) + ".25"), 1u) << k;
+            EXPECT_EQ(texts.count("N" + std::to_string(k)), 1u) << k;
+        }
+        EXPECT_GT(pages, (c.drawings ? 2 : 0) + 2);
+    }
 }
 
 TEST(PlanDrawing, PipelinesLabelsAndBoxes) {

@@ -604,15 +604,22 @@ void KelvaroUiTest::printing_documents_and_previews() {
     w_->tabs()->setCurrentIndex(2);
     QTest::qWait(20);
     const QString dir = qt::screenshot_dir();
-    struct Case { const char* name; bool drawings, table; int documents; };
-    for (const Case& c : {Case{"all", true, true, 3}, Case{"graph", true, false, 2}, Case{"spreadsheet", false, true, 1}}) {
+    // Pages: plan, profiles, then the pipes and the nodes tables (one page
+    // each for the example on a landscape page; the pipes table continues
+    // in a second band of columns on a portrait one). The orientation set
+    // up for the printer is kept.
+    struct Case { const char* name; bool drawings, table; int pages; QPageLayout::Orientation orientation; };
+    for (const Case& c : {Case{"all", true, true, 4, QPageLayout::Landscape},
+                          Case{"graph", true, false, 2, QPageLayout::Landscape},
+                          Case{"spreadsheet", false, true, 3, QPageLayout::Portrait}}) {
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setPageOrientation(c.orientation);
         const QString pdf = dir + "/kelvaro_print_" + c.name + ".pdf";
         printer.setOutputFileName(pdf);
-        QCOMPARE(w_->print_to(printer, c.drawings, c.table), c.documents);
+        QCOMPARE(w_->print_to(printer, c.drawings, c.table), c.pages);
         QVERIFY(QFileInfo(pdf).size() > 0);
-        QCOMPARE(printer.pageLayout().orientation(), QPageLayout::Landscape);
+        QCOMPARE(printer.pageLayout().orientation(), c.orientation);
         // Page previews to look at.
         QProcess::execute("pdftoppm", {"-png", "-r", "50", pdf, dir + "/kelvaro_print_" + c.name});
     }

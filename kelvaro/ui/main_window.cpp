@@ -10,11 +10,12 @@
 #include "kelvaro/ui/least_cost_tab.h"
 #include "kelvaro/ui/options_window.h"
 #include "kelvaro/ui/plan_view.h"
-#include "kelvaro/ui/printing.h"
+#include "kelvaro/engine/results_print.h"
 #include "kelvaro/ui/profile_view.h"
 #include "kelvaro/ui/symbols.h"
 #include "qtcommon/about_dialog.h"
 #include "qtcommon/close_channel.h"
+#include "qtcommon/page_printer.h"
 #include "qtcommon/print_dialog.h"
 #include "qtcommon/qt_ports.h"
 #include "qtcommon/survey_book_window.h"
@@ -490,14 +491,15 @@ void MainWindow::print_spreadsheet() {
 int MainWindow::print_to(QPrinter& printer, bool drawings, bool table) {
     PrintRequest request;
     request.drawings = drawings;
-    request.table = table;
-    request.profile_area = profile_->size();
+    request.tables = table;
     request.profile_options = profile_->options;
-    request.screen_dpi_x = logicalDpiX();
-    request.screen_dpi_y = logicalDpiY();
     request.plan_editor = &plan_->editor();
+    printer.setDocName(QString::fromStdString(doc_.last_file.string()));
     int printed = 0;
-    guarded([&] { printed = print_results(printer, doc_, request); });
+    guarded([&] {
+        Printout printout = results_printout(doc_, request);
+        printed = qt::print_printout(printer, printout);
+    });
     return printed;
 }
 

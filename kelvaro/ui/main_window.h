@@ -84,8 +84,8 @@ public:
     qt::AboutDialog* about_window() const { return about_; }
     qt::SurveyBookWindow* survey_book_window() const { return survey_; }
 
-    // Prints the chosen documents on a printer (what "Print the Spreadsheet"
-    // does once the "Printing" window answered).
+    // Prints the chosen parts on a printer (what "Print the Spreadsheet"
+    // does once the "Printing" window answered); returns the pages printed.
     int print_to(QPrinter& printer, bool drawings, bool table);
 
 public slots:

@@ -1,26 +1,38 @@
 #pragma once
-// The printed pages of Marulet: the scale factors of the plan and the profile
-// on the printer, and the results table page of one situation.
-#include "common/canvas.h"
+// What Marulet prints, as pages of the shared page model: the plan and the
+// profiles ("Graphs"), then the results table of the future and of the
+// current situation ("Spreadsheet"); "All" prints both. The windowed print
+// and the command line's --pdf build the same printout here.
+//
+// Unlike the earlier one-page layout (separate x and y factors, the table in
+// fixed printer pixels with no pagination), every drawing keeps its aspect
+// ratio on the page and every table row is printed, continued over pages
+// with its headers repeated.
+#include "common/ports.h"
+#include "common/printout.h"
 #include "marulet/engine/document.h"
+#include "marulet/engine/plan_editor.h"
 
 #include <string>
 
 namespace velmora::marulet {
 
-// Printer pixels per inch over screen pixels per inch, whole.
-int print_scale(int printer_dpi, int screen_dpi);
-
-struct DrawingScales {
-    int plan_x, plan_y, profile_x, profile_y;
+struct PrintRequest {
+    bool drawings = true;
+    bool tables = true;
+    bool showgrid = true;  // the profiles' grid, as on screen
+    std::string date;      // empty: today
 };
-// Plan round(ax x 1.2), round(ay x 1.9); profile round(ax x 0.65), round(ay x 1.65).
-DrawingScales drawing_scales(int ax, int ay);
 
-// One page: the title in Times New Roman 12 bold underlined at (0, 100), then
-// every cell of the results table in printer units (column c from five times
-// the screen width of the columns before it, rows 150 units high from 300),
-// clipped to its box; a merged header cell prints in every cell it covers.
-void print_results_table(const Document& doc, Canvas& canvas, const std::string& title);
+// The drawing area of the printed profiles, in the profile's pixels: the
+// proportions of a landscape page body.
+inline constexpr int kPrintProfileWidth = 1500;
+inline constexpr int kPrintProfileHeight = 860;
+
+// For the tables the results are recomputed for the future and then the
+// current situation exactly as the two views do; the document is left
+// showing the current situation. The drawings are drawn when the pages are.
+Printout results_printout(Document& doc, PlanEditor& editor, Messages& messages, Progress& progress,
+                          const PrintRequest& request);
 
 }  // namespace velmora::marulet

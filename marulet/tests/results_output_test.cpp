@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 
 namespace velmora::marulet {
 namespace {
@@ -108,35 +109,34 @@ TEST(Export, CommandWritesTextOrWorkbookAndReportsAFailedSave) {
     EXPECT_FALSE(export_command(doc, messages, dialogs, dir));
 }
 
-TEST(Print, ResultsPageLaysCellsOutFromTheScreenWidths) {
-    const Document doc = three_pipes();
-    RecordingCanvas canvas;
-    print_results_table(doc, canvas, "town.sew --- Current situation");
-    ASSERT_FALSE(canvas.ops.empty());
-    EXPECT_EQ(canvas.ops[0].text, "town.sew --- Current situation");
-    EXPECT_EQ(canvas.ops[0].font.name, "Times New Roman");
-    EXPECT_TRUE(canvas.ops[0].font.bold && canvas.ops[0].font.underline);
-    // "Flow [L/s]" spans columns 8 to 13: printed in each of them.
-    int flow = 0;
-    for (const auto& op : canvas.ops)
-        if (op.text == "Flow [L/s]") ++flow;
-    EXPECT_EQ(flow, 6);
-    // Column 1 starts at 5 x the width of column 0; row 2 at 150 x 2 + 300.
-    const double left = 5.0 * doc.ZCSG5.col_width(0);
-    bool found = false;
-    for (const auto& op : canvas.ops)
-        found = found || (op.kind == "text_clipped" && op.text == doc.ZCSG5(1, 2) && op.points.at(1).x == left &&
-                          op.points.at(1).y == 600 && op.points.at(0).x == left + 50 && op.points.at(0).y == 650);
-    EXPECT_TRUE(found);
-}
+// A canvas that measures in points, as the printer's does.
+struct PointsCanvas : RecordingCanvas {
+    double dpi() const override { return 72; }
+};
 
-TEST(Print, Scales) {
-    EXPECT_EQ(print_scale(600, 96), 6);
-    const DrawingScales s = drawing_scales(6, 6);
-    EXPECT_EQ(s.plan_x, 7);     // 7.2
-    EXPECT_EQ(s.plan_y, 11);    // 11.4
-    EXPECT_EQ(s.profile_x, 4);  // 3.9
-    EXPECT_EQ(s.profile_y, 10); // 9.9
+TEST(Print, BothSituationsPrintEveryRowAndTheTableIsLeftOnTheCurrentOne) {
+    Document doc = three_pipes();
+    doc.project_file = "/p/town.sew";
+    ScriptedMessages messages;
+    NullProgress progress;
+    PlanEditor editor(doc, messages);
+    PrintRequest request;
+    request.date = "2026-12-13";
+    Printout printout = results_printout(doc, editor, messages, progress, request);
+    EXPECT_EQ(doc.view, View::Current);
+    PointsCanvas canvas;
+    const int pages = print_pages(printout, canvas, [] {});
+    EXPECT_EQ(pages, 4);  // plan, profiles, future, current
+    std::multiset<std::string> texts;
+    for (const auto& op : canvas.ops)
+        if (op.kind == "text") texts.insert(op.text);
+    for (const char* caption : {"Plan", "Profiles", "Future situation", "Current situation", "Page 4 of 4"})
+        EXPECT_EQ(texts.count(caption), 1u) << caption;
+    EXPECT_EQ(texts.count("town"), 4u);
+    // The merged "Flow [L/s]" header once per table; every pipe in both.
+    EXPECT_EQ(texts.count("Flow [L/s]"), 2u);
+    for (int r = 2; r < 5; ++r) EXPECT_GE(texts.count(doc.ZCSG5(kResLength, r)), 2u) << r;
+    EXPECT_TRUE(messages.texts().empty());
 }
 
 }  // namespace

@@ -293,6 +293,8 @@ void MaruletUiTest::draw_change_direction_calculate_views_and_export() {
     printer.setOutputFormat(QPrinter::PdfFormat);
     const QString pdf = QString::fromStdString((projects_ / "print.pdf").string());
     printer.setOutputFileName(pdf);
+    printer.setPageOrientation(QPageLayout::Landscape);  // as the "Printing" window sets it up
+    // Plan, profiles, the future and the current table.
     QCOMPARE(w_->print_to(printer, true, true), 4);
     QVERIFY(w_->current_view_button()->isChecked());
     QCOMPARE(w_->document().view, View::Current);

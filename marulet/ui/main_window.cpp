@@ -15,6 +15,7 @@
 #include "marulet/ui/profile_view.h"
 #include "qtcommon/about_dialog.h"
 #include "qtcommon/close_channel.h"
+#include "qtcommon/page_printer.h"
 #include "qtcommon/print_dialog.h"
 #include "qtcommon/qt_canvas.h"
 #include "qtcommon/qt_ports.h"
@@ -391,39 +392,18 @@ void MainWindow::print_spreadsheet() {
 }
 
 int MainWindow::print_to(QPrinter& printer, bool graphs, bool table) {
-    printer.setPageOrientation(QPageLayout::Landscape);
-    const std::string title = doc_.project_file.string();
-    printer.setDocName(qs(title));
-    const int ax = print_scale(printer.resolution(), logicalDpiX());
-    const int ay = print_scale(printer.resolution(), logicalDpiY());
-    const DrawingScales scales = drawing_scales(ax, ay);
-    QPainter painter;
-    if (!painter.begin(&printer)) return 0;
-    qt::QtCanvas canvas(&painter, printer.resolution());
+    printer.setDocName(qs(doc_.project_file.string()));
+    PrintRequest request;
+    request.drawings = graphs;
+    request.tables = table;
+    request.showgrid = profile_->showgrid;
     int printed = 0;
-    auto next_page = [&] {
-        if (printed++ > 0) printer.newPage();
-    };
     guarded([&] {
-        if (graphs) {
-            next_page();
-            trazargrafica(*editor_, doc_, canvas, scales.plan_x, scales.plan_y);
-            next_page();
-            dibujarperfiles(doc_, canvas, scales.profile_x, scales.profile_y, profile_->width(), profile_->height(),
-                            profile_->showgrid);
-        }
-        if (table) {
-            NullProgress progress;
-            view_future(doc_, *session_.messages, progress);
-            next_page();
-            print_results_table(doc_, canvas, title + " --- Future situation");
-            view_current(doc_, *session_.messages, progress);
-            next_page();
-            print_results_table(doc_, canvas, title + " --- Current situation");
-            view_current_->setChecked(true);
-        }
+        NullProgress progress;
+        Printout printout = results_printout(doc_, *editor_, *session_.messages, progress, request);
+        if (table) view_current_->setChecked(true);
+        printed = qt::print_printout(printer, printout);
     });
-    painter.end();
     sync();
     return printed;
 }

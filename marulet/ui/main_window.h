@@ -85,8 +85,8 @@ public:
     qt::AboutDialog* about_window() const { return about_; }
     qt::SurveyBookWindow* survey_window() const { return survey_; }
 
-    // Prints the chosen documents (after the "Printing" window answered);
-    // returns the number of documents printed.
+    // Prints the chosen parts (after the "Printing" window answered);
+    // returns the number of pages printed.
     int print_to(QPrinter& printer, bool graphs, bool table);
 
 public slots:

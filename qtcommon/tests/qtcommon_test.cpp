@@ -10,6 +10,7 @@
 #include <QFileDialog>
 #include <QImage>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QLabel>
 #include <QScrollArea>
@@ -30,6 +31,7 @@ private slots:
     void grid_view_edits_write_the_grid_and_tell_the_owner();
     void grid_view_drop_down_only_offers_the_items();
     void print_dialog_defaults_and_cancel_by_closing();
+    void printer_setup_is_the_printers_own_window();
     void canvas_paints_with_qpainter();
     void file_filters_become_qt_name_filters();
     void display_format_uses_the_separators_set();
@@ -183,6 +185,24 @@ void QtCommonTest::print_dialog_defaults_and_cancel_by_closing() {
     QVERIFY(!dialog.ask());
     QVERIFY(!dialog.prints_graph());
     QCOMPARE(dialog.what(), PrintDialog::What::Graph);  // the choice is kept between uses
+}
+
+void QtCommonTest::printer_setup_is_the_printers_own_window() {
+    PrintDialog dialog(nullptr, "Graph");
+    QCOMPARE(dialog.printer()->pageLayout().orientation(), QPageLayout::Landscape);
+    QString opened;
+    when_modal([&](QWidget* modal) {
+        opened = modal->metaObject()->className();
+        QVERIFY(save_png(modal, screenshot_dir() + "/printer_setup.png"));
+        qobject_cast<QDialog*>(modal)->reject();
+    });
+    dialog.setup_button()->click();
+    QCOMPARE(opened, QString("QPrintDialog"));  // not a page setup
+    // An orientation chosen for the printer survives choosing the printer again.
+    dialog.printer()->setPageOrientation(QPageLayout::Portrait);
+    const int last = dialog.printer_list()->count() - 1;
+    emit dialog.printer_list()->activated(last);
+    QCOMPARE(dialog.printer()->pageLayout().orientation(), QPageLayout::Portrait);
 }
 
 void QtCommonTest::canvas_paints_with_qpainter() {

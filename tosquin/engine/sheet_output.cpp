@@ -3,9 +3,11 @@
 #include "common/errors.h"
 #include "common/textfile.h"
 #include "tosquin/engine/design.h"
+#include "tosquin/engine/graph_editor.h"
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace fs = std::filesystem;
 
@@ -87,47 +89,35 @@ bool save_sheet_csv(Document& doc, FileDialogs& dialogs, Messages& messages) {
     return write_csv(doc, choice->path, messages);
 }
 
-void print_sheet(const Grid& sheet, Canvas& canvas, const std::string& title, const std::vector<int>& widths,
-                 double page_width) {
-    canvas.set_pen(Pen{colors::kBlack, 1, PenStyle::Solid});
-    Font font;
-    font.name = "Times New Roman";
-    font.size = 12;
-    font.bold = true;
-    font.underline = true;
-    canvas.set_font(font);
-    canvas.text(0, 100, title);
+namespace {
+// The design run that draws the printed graph asks nothing: it repeats the
+// run whose messages were already shown.
+class QuietMessages : public Messages {
+public:
+    void notice(const std::string&) override {}
+    void warning(const std::string&, const std::string&) override {}
+    Answer question(const std::string&, const std::string&) override { return Answer::Yes; }
+    Answer confirm(const std::string&, const std::string&) override { return Answer::Ok; }
+    Answer ask_save(const std::string&, const std::string&) override { return Answer::No; }
+    void error(const std::string&) override {}
+};
+}  // namespace
 
-    std::vector<double> left(static_cast<size_t>(sheet.col_count()) + 1, 0);
-    for (int c = 0; c < sheet.col_count(); ++c) {
-        const int w = c < static_cast<int>(widths.size()) ? widths[static_cast<size_t>(c)] : sheet.col_width(c);
-        left[static_cast<size_t>(c) + 1] = left[static_cast<size_t>(c)] + 5.0 * w;
+Printout sheet_printout(const Document& doc, const PrintRequest& request) {
+    TitleBlock title;
+    title.project = doc.archivoproyecto.empty() ? "Untitled" : doc.archivoproyecto.stem().string();
+    title.program = "Tosquin";
+    title.date = request.date.empty() ? print_date() : request.date;
+    Printout printout(title);
+    if (request.graph && doc.graph.present) {
+        auto copy = std::make_shared<Document>(doc);
+        printout.add_drawing("Graph", doc.graph.width, doc.graph.height, [copy](Canvas& c) {
+            QuietMessages quiet;
+            redraw_graph(*copy, quiet, c, false);
+        });
     }
-    if (page_width > 0 && left.back() > page_width) {
-        const double k = page_width / left.back();
-        for (double& x : left) x = std::floor(x * k);
-    }
-    font.size = 7;
-    font.underline = false;
-    for (int r = 0; r < sheet.row_count(); ++r) {
-        font.bold = r == 0;
-        canvas.set_font(font);
-        const double top = 300.0 + 150.0 * r;
-        for (int c = 0; c < sheet.col_count(); ++c) {
-            const std::string& text = sheet(c, r);
-            if (text.empty()) continue;
-            const double x0 = left[static_cast<size_t>(c)];
-            const RectF clip{x0, top, left[static_cast<size_t>(c) + 1] - 30, top + 150};
-            canvas.text_clipped(clip, x0 + 50, top + 50, text);
-        }
-    }
-}
-
-int print_factor(int printer_dpi, int screen_dpi, int page, int graph) {
-    if (screen_dpi <= 0) return 1;
-    int factor = std::max(1, printer_dpi / screen_dpi);
-    if (page > 0 && graph > 0 && factor * graph > page) factor = std::max(1, page / graph);
-    return factor;
+    if (request.sheet) printout.add_table(table_from_grid(doc.StringGrid1, "Spreadsheet", 1));
+    return printout;
 }
 
 }  // namespace velmora::tosquin

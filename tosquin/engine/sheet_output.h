@@ -5,6 +5,7 @@
 #include "tosquin/engine/document.h"
 
 #include "common/canvas.h"
+#include "common/printout.h"
 #include "common/ports.h"
 #include "common/workbook.h"
 
@@ -42,16 +43,22 @@ bool export_sheet(Document& doc, FileDialogs& dialogs, Messages& messages);
 // "CSV": the save dialog for comma lines only.
 bool save_sheet_csv(Document& doc, FileDialogs& dialogs, Messages& messages);
 
-// The sheet printed on one page of printer pixels: the title, then every row
-// in its columns laid out from the screen widths of the sheet's columns (five
-// printer pixels per screen pixel, narrowed to fit `page_width` when given).
-void print_sheet(const Grid& sheet, Canvas& canvas, const std::string& title, const std::vector<int>& screen_widths,
-                 double page_width = 0);
-
-// Factors of the printed graph: printer dots per inch over screen pixels per
-// inch (integer division, at least 1), made smaller when the graph would
-// otherwise run off the page (`page` and `graph` sizes in their own pixels,
-// 0 when unknown).
-int print_factor(int printer_dpi, int screen_dpi, int page = 0, int graph = 0);
+// What "Print" prints, as pages of the shared page model: the graph as on
+// screen -- ground, axes, scales, flow, symbols, and the grade line and pipe
+// labels of the design -- on one page, then the result sheet, continued over
+// as many pages as its rows need with its header row repeated. The windowed
+// print and the command line's --pdf build the same printout here.
+//
+// Unlike the earlier layout (the graph blown up by separate x and y factors
+// and without its design, the sheet on one page in fixed printer pixels), the
+// graph keeps its aspect ratio and every row of the sheet is printed.
+struct PrintRequest {
+    bool graph = true;
+    bool sheet = true;
+    std::string date;  // empty: today
+};
+// The graph is drawn from a copy of the document taken here, so printing
+// never changes the design on screen.
+Printout sheet_printout(const Document& doc, const PrintRequest& request);
 
 }  // namespace velmora::tosquin

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "common/textfile.h"
+#include "tosquin/engine/graph.h"
 #include "tosquin/engine/sheet_output.h"
 
 #include <filesystem>
+#include <set>
 
 namespace velmora::tosquin::testing {
 namespace {
@@ -95,56 +97,54 @@ TEST(SheetExportTest, CommaLinesAndTheProjectFiles) {
     EXPECT_FALSE(fs::exists(f.dir.path() / "line.des"));
 }
 
-TEST(SheetPrintTest, LayoutInPrinterPixels) {
-    Grid sheet(3, 3, 1, 0);
-    sheet.set_row(0, {"From", "To", "Dist. [m]"});
-    sheet.set_row(1, {"Section 1 ---", "Q= 2.00 l/s", ""});
-    sheet.set_row(2, {"0.00", "120.50", "120.50"});
-    RecordingCanvas canvas;
-    print_sheet(sheet, canvas, "/p/line.lin", {40, 64, 80});
-    ASSERT_EQ(canvas.ops.size(), 9u);  // empty cells are not written
-    const auto& title = canvas.ops[0];
-    EXPECT_EQ(title.text, "/p/line.lin");
-    EXPECT_EQ(title.points[0], (PointF{0, 100}));
-    EXPECT_EQ(title.font.name, "Times New Roman");
-    EXPECT_EQ(title.font.size, 12);
-    EXPECT_TRUE(title.font.bold && title.font.underline);
+// A canvas that measures in points, as the printer's does.
+struct PointsCanvas : RecordingCanvas {
+    double dpi() const override { return 72; }
+};
 
-    struct Cell {
-        size_t op;
-        std::string text;
-        double x, y;
-        bool bold;
-    } cells[] = {
-        {1, "From", 50, 350, true},        {2, "To", 250, 350, true},         {3, "Dist. [m]", 570, 350, true},
-        {4, "Section 1 ---", 50, 500, false}, {5, "Q= 2.00 l/s", 250, 500, false}, {7, "120.50", 250, 650, false},
-    };
-    for (const auto& c : cells) {
-        const auto& op = canvas.ops[c.op];
-        EXPECT_EQ(op.kind, "text_clipped");
-        EXPECT_EQ(op.text, c.text);
-        EXPECT_EQ(op.font.size, 7);
-        EXPECT_EQ(op.font.bold, c.bold) << c.text;
-        EXPECT_FALSE(op.font.underline);
-        ASSERT_EQ(op.points.size(), 3u);
-        EXPECT_EQ(op.points[0], (PointF{c.x, c.y})) << c.text;
-        // Clipped to its column, 30 pixels short of the next, and its row.
-        EXPECT_EQ(op.points[1], (PointF{c.x - 50, c.y - 50})) << c.text;
-        EXPECT_EQ(op.points[2].y, c.y + 100) << c.text;
+TEST(SheetPrintTest, GraphWithItsDesignThenEverySheetRowOverPages) {
+    SheetFixture f;
+    // A sheet longer than a page: the designed rows, then as many again
+    // over and over.
+    Grid& sheet = f.doc.StringGrid1;
+    const int designed = sheet.row_count();
+    ASSERT_GT(designed, 2);
+    for (int k = 0; sheet.row_count() < 150; ++k) {
+        const int from = 1 + k % (designed - 1);
+        sheet.set_row_count(sheet.row_count() + 1);
+        for (int c = 0; c < sheet.col_count(); ++c)
+            sheet.set_cell(c, sheet.row_count() - 1, sheet(c, from).empty() ? "" : sheet(c, from) + "/" + std::to_string(k));
     }
-    EXPECT_EQ(canvas.ops[3].points[2].x, 890);
+    const Grid before = sheet;
 
-    // Narrowed to the page: the columns keep their proportions.
-    RecordingCanvas narrow;
-    print_sheet(sheet, narrow, "t", {40, 64, 80}, 460);
-    EXPECT_EQ(narrow.ops[2].points[1].x, 100);  // 200 of 920 scaled by a half
-    EXPECT_EQ(narrow.ops[3].points[2].x, 430);  // 920 halved, less 30
-    EXPECT_EQ(print_factor(600, 96), 6);
-    EXPECT_EQ(print_factor(72, 96), 1);
-    // A graph wider than the page is drawn smaller, never cut.
-    EXPECT_EQ(print_factor(600, 96, 7000, 1000), 6);
-    EXPECT_EQ(print_factor(600, 96, 7000, 1300), 5);
-    EXPECT_EQ(print_factor(600, 96, 500, 1300), 1);
+    PrintRequest request;
+    request.date = "2026-12-13";
+    Printout printout = sheet_printout(f.doc, request);
+    PointsCanvas canvas;
+    std::vector<size_t> page_starts{0};
+    const int pages = print_pages(printout, canvas, [&] { page_starts.push_back(canvas.ops.size()); });
+    ASSERT_GT(pages, 2);
+    page_starts.push_back(canvas.ops.size());
+
+    // The graph page holds more than the bare graph: the design's grade line
+    // and labels are drawn on it as on screen.
+    RecordingCanvas bare;
+    Document copy = f.doc;
+    dibujargrafica(copy, bare);
+    EXPECT_GT(page_starts[1] - page_starts[0], bare.ops.size() + 10);
+
+    std::multiset<std::string> printed;
+    for (size_t i = page_starts[1]; i < canvas.ops.size(); ++i)
+        if (canvas.ops[i].kind == "text") printed.insert(canvas.ops[i].text);
+    std::multiset<std::string> expected;
+    for (int r = 1; r < before.row_count(); ++r)
+        for (int c = 0; c < before.col_count(); ++c)
+            if (!before(c, r).empty()) expected.insert(before(c, r));
+    for (const auto& text : expected) EXPECT_GE(printed.count(text), expected.count(text)) << text;
+    // The header on every sheet page.
+    EXPECT_EQ(printed.count(before(0, 0)), static_cast<size_t>(pages - 1));
+    // Printing leaves the design as it was.
+    EXPECT_EQ(f.doc.StringGrid1.to_lines(), before.to_lines());
 }
 
 }  // namespace

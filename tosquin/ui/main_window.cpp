@@ -3,6 +3,7 @@
 #include "common/errors.h"
 #include "common/numtext.h"
 #include "qtcommon/about_dialog.h"
+#include "qtcommon/page_printer.h"
 #include "qtcommon/print_dialog.h"
 #include "qtcommon/qt_canvas.h"
 #include "qtcommon/qt_ports.h"
@@ -674,33 +675,14 @@ void MainWindow::print_command() {
 void MainWindow::print_to(QPrinter& printer, bool graph, bool sheet) {
     if (!graph && !sheet) return;
     printer.setDocName(QString::fromStdString(doc_.archivoproyecto.string()));
-    // A PDF is laid out as an office printer's page of 600 dots per inch.
-    if (printer.outputFormat() == QPrinter::PdfFormat) printer.setResolution(600);
-    printer.setPageOrientation(graph ? QPageLayout::Landscape : QPageLayout::Portrait);
-    QPainter painter;
-    if (!painter.begin(&printer)) {
-        messages_.error("The printer could not be started.");
-        return;
-    }
-    if (graph) {
-        qt::QtCanvas canvas(&painter, printer.resolution());
-        const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
-        const int fx = print_factor(printer.logicalDpiX(), logicalDpiX(), page.width(), doc_.graph.width);
-        const int fy = print_factor(printer.logicalDpiY(), logicalDpiY(), page.height(), doc_.graph.height);
-        dibujargrafica(doc_, canvas, fx, fy);
-    }
-    if (sheet) {
-        if (graph) {
-            printer.setPageOrientation(QPageLayout::Portrait);
-            printer.newPage();
-        }
-        qt::QtCanvas canvas(&painter, printer.resolution());
-        std::vector<int> widths;
-        for (int c = 0; c < doc_.StringGrid1.col_count(); ++c) widths.push_back(sheet_->columnWidth(c));
-        const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
-        print_sheet(doc_.StringGrid1, canvas, doc_.archivoproyecto.string(), widths, page.width());
-    }
-    painter.end();
+    guarded([&] {
+        PrintRequest request;
+        request.graph = graph;
+        request.sheet = sheet;
+        Printout printout = sheet_printout(doc_, request);
+        if (printout.empty()) return;
+        if (qt::print_printout(printer, printout) == 0) messages_.error("The printer could not be started.");
+    });
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
