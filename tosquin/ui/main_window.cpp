@@ -675,7 +675,7 @@ void MainWindow::print_command() {
 void MainWindow::print_to(QPrinter& printer, bool graph, bool sheet) {
     if (!graph && !sheet) return;
     printer.setDocName(QString::fromStdString(doc_.archivoproyecto.string()));
-    guarded([&] {
+    guarded(messages_, [&] {
         PrintRequest request;
         request.graph = graph;
         request.sheet = sheet;
