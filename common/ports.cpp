@@ -60,6 +60,10 @@ Answer ScriptedMessages::ask_save(const std::string& text, const std::string& ti
 
 void ScriptedMessages::error(const std::string& text) { records_.push_back({"error", "Error", text}); }
 
+void ScriptedMessages::error_box(const std::string& title, const std::string& text) {
+    records_.push_back({"error", title, text});
+}
+
 std::vector<std::string> ScriptedMessages::texts() const {
     std::vector<std::string> out;
     for (const auto& r : records_) out.push_back(r.text);
@@ -94,6 +98,7 @@ Answer StreamMessages::ask_save(const std::string& text, const std::string& titl
 }
 
 void StreamMessages::error(const std::string& text) { print("Error", text); }
+void StreamMessages::error_box(const std::string& title, const std::string& text) { print(title, text); }
 
 std::optional<FileChoice> ScriptedFileDialogs::open(const FileDialogRequest& request) {
     requests_.push_back(request);

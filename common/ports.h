@@ -30,6 +30,9 @@ public:
     virtual Answer ask_save(const std::string& text, const std::string& title = "Warning") = 0;
     // The platform's error box for an exception that stopped a command.
     virtual void error(const std::string& text) = 0;
+    // A box with the given title, an OK button and the error icon: a command's
+    // own message about a result it could not reach ("AVISO").
+    virtual void error_box(const std::string& title, const std::string& text) = 0;
 };
 
 struct FileDialogRequest {
@@ -91,6 +94,8 @@ public:
     // Recorded as a "question"; a scripted Cancel stays Cancel.
     Answer ask_save(const std::string& text, const std::string& title = "Warning") override;
     void error(const std::string& text) override;
+    // Recorded as an "error" with its title.
+    void error_box(const std::string& title, const std::string& text) override;
 
     void answer_next(Answer a) { script_.push_back(a); }
     void set_default_yes(bool yes) { default_yes_ = yes; }
@@ -116,6 +121,7 @@ public:
     Answer confirm(const std::string& text, const std::string& title = "Warning") override;
     Answer ask_save(const std::string& text, const std::string& title = "Warning") override;
     void error(const std::string& text) override;
+    void error_box(const std::string& title, const std::string& text) override;
     int count() const { return count_; }
 
 private:

@@ -41,6 +41,10 @@ Answer QtMessages::ask_save(const std::string& text, const std::string& title) {
 
 void QtMessages::error(const std::string& text) { QMessageBox::critical(parent_, title_, qs(text)); }
 
+void QtMessages::error_box(const std::string& title, const std::string& text) {
+    QMessageBox::critical(parent_, qs(title), qs(text));
+}
+
 QStringList qt_name_filters(const std::string& filter) {
     QStringList out;
     for (const auto& [desc, patterns] : parse_filter(filter)) {

@@ -23,6 +23,7 @@ public:
     Answer ask_save(const std::string& text, const std::string& title = "Warning") override;
     Answer confirm(const std::string& text, const std::string& title = "Warning") override;
     void error(const std::string& text) override;
+    void error_box(const std::string& title, const std::string& text) override;
 
 private:
     QPointer<QWidget> parent_;

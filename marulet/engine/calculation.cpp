@@ -6,6 +6,7 @@
 #include "marulet/engine/hydraulics.h"
 #include "marulet/engine/pipe_table.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -23,6 +24,39 @@ void write_population(Document& doc, int row, double p) {
 }
 
 double future_multiplier(const DesignParameters& p) { return std::pow(1 + p.growth_rate / 100, p.design_period); }
+
+// Column 6 of a view: households x people per house now; at the end of the
+// period grown and rounded to whole people (halves to even).
+double view_population(const Document& doc, int row, bool future) {
+    double p = households(doc, row) * doc.parameters.people_per_house;
+    if (future) p = std::nearbyint(p * future_multiplier(doc.parameters));
+    return p;
+}
+
+// Every pipe's material must have its line in the material table: without
+// it the pipe would have no Manning coefficient and no infiltration rate of
+// its own. Reports the materials and the pipes that use them.
+bool materials_known(const Document& doc, Messages& messages) {
+    std::vector<std::pair<std::string, std::vector<int>>> missing;
+    for (int r = 2; r < data_rows(doc) + 2; ++r) {
+        const std::string& material = doc.SG4(kMaterial, r);
+        bool known = false;
+        for (int m = 1; m < doc.materials.row_count() && !known; ++m) known = doc.materials(0, m) == material;
+        if (known) continue;
+        auto it = std::find_if(missing.begin(), missing.end(), [&](const auto& e) { return e.first == material; });
+        if (it == missing.end()) it = missing.insert(missing.end(), {material, {}});
+        it->second.push_back(r - 1);
+    }
+    if (missing.empty()) return true;
+    std::string text = "Materials with no line in manning.dat (Settings, Options, Manning coefficients): ";
+    for (size_t i = 0; i < missing.size(); ++i) {
+        const auto& [material, pipes] = missing[i];
+        text += (i ? "; \"" : "\"") + material + "\" in pipe" + (pipes.size() > 1 ? "s #" : " #");
+        for (size_t k = 0; k < pipes.size(); ++k) text += (k ? "," : "") + std::to_string(pipes[k]);
+    }
+    messages.warning("Warning", text);
+    return false;
+}
 
 // `longitud` and `diametro` from the pipe table.
 void fill_lengths_and_diameters(Document& doc) {
@@ -49,6 +83,8 @@ Outcome guarded(Messages& messages, const std::function<Outcome()>& body, bool* 
         // platform's error would; the program's own checks warn.
         if (e.title() == "Error")
             messages.error(e.what());
+        else if (e.title() == "AVISO")
+            messages.error_box(e.title(), e.what());
         else
             messages.warning(e.title(), e.what());
     } catch (const ConversionError& e) {
@@ -82,11 +118,7 @@ Outcome run_view_passes(Document& doc, Messages& messages, Progress& progress, b
             throw CalculationStop("Warning", "The pipe table has changed since the last calculation: "
                                              "calculate the network again");
         const int nl = data_rows(doc);
-        for (int k = 1; k <= nl; ++k) {
-            double p = households(doc, k + 1) * doc.parameters.people_per_house;
-            if (future) p = std::nearbyint(p * future_multiplier(doc.parameters));
-            write_population(doc, k + 1, p);
-        }
+        for (int k = 1; k <= nl; ++k) write_population(doc, k + 1, view_population(doc, k + 1, future));
         fill_lengths_and_diameters(doc);
         doc.progress_counter = 0;
         doc.view = future ? View::Future : View::Current;
@@ -111,11 +143,11 @@ Outcome calcular(Document& doc, Messages& messages, Progress& progress) {
     doc.progress_counter = 0;
     progress.set_position(0);
 
-    // The table ends at the first data row without a From node.
+    // Empty rows at the end of the table are dropped; an empty row between
+    // pipes stays and the data check reports it as incomplete, so no pipe
+    // below it is left out of the design.
     Grid& g = doc.SG4;
-    int last = 2;
-    while (last < g.row_count() && !denudo(doc, last).empty()) ++last;
-    g.set_row_count(last);
+    g.set_row_count(2 + filled_rows(doc));
     const int nl = data_rows(doc);
 
     if (!DatosOK(doc, messages)) return Outcome::Refused;
@@ -125,6 +157,7 @@ Outcome calcular(Document& doc, Messages& messages, Progress& progress) {
             return Outcome::Refused;
         }
     }
+    if (!materials_known(doc, messages)) return Outcome::Refused;
 
     bool thrown = false;
     Outcome outcome = guarded(messages, [&] {
@@ -142,9 +175,7 @@ Outcome calcular(Document& doc, Messages& messages, Progress& progress) {
             z.set_cell(kResFrom, r, g(kFrom, r));
             z.set_cell(kResTo, r, g(kTo, r));
             z.set_cell(kResLength, r, g(kLength, r));
-            double p = households(doc, r) * doc.parameters.people_per_house;
-            if (doc.view == View::Future) p *= future_multiplier(doc.parameters);
-            write_population(doc, r, p);
+            write_population(doc, r, view_population(doc, r, doc.view == View::Future));
             for (int m = 1; m < doc.materials.row_count(); ++m) {
                 if (doc.materials(0, m) != g(kMaterial, r)) continue;
                 z.set_cell(kResManning, r, doc.materials(1, m));
@@ -157,6 +188,12 @@ Outcome calcular(Document& doc, Messages& messages, Progress& progress) {
         tablafutura(doc);
         resultadosfuturo(doc);
         design_slopes(doc);
+        // The final pass of the view that is selected, so the table shown is
+        // that situation throughout (populations, flows and hydraulics).
+        if (doc.view == View::Future) {
+            tablafinalfutura(doc);
+            return resultadosfinalesfuturo(doc, messages, progress) ? Outcome::Done : Outcome::Incomplete;
+        }
         tablafinalactual(doc);
         return resultadosfinalesactual(doc, messages, progress) ? Outcome::Done : Outcome::Incomplete;
     }, &thrown);

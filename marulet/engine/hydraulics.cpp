@@ -122,7 +122,7 @@ bool final_pass(Document& doc, SituationLists& lists, Messages& messages, Progre
         keep(lists, i, res);
         advance_progress(doc, progress);
         if (res.iterations == kIterationCap) {
-            messages.warning("AVISO", "It is not possible to calculate with the current data in pipe #" + pipe_text(k));
+            messages.error_box("AVISO", "It is not possible to calculate with the current data in pipe #" + pipe_text(k));
             return false;
         }
         z.set_cell(kResMeanFlow, row, fixed2(lists.qm[i]));

@@ -1,6 +1,7 @@
 #include "marulet/engine/pipe_table.h"
 
 #include "common/numtext.h"
+#include "common/paste.h"
 
 #include <algorithm>
 #include <unordered_map>
@@ -100,6 +101,7 @@ void insert_row(Document& doc) {
     if (!is_data_row(doc, r)) return;
     doc.SG4.insert_row(r);
     renumber(doc, r + 1);
+    doc.cambios = true;
     doc.calcular_enabled = true;
     doc.progress_counter = 0;
 }
@@ -109,44 +111,28 @@ void delete_row(Document& doc) {
     if (!is_data_row(doc, r)) return;
     doc.SG4.delete_row(r);
     renumber(doc, r);
+    doc.cambios = true;
     doc.calcular_enabled = true;
     doc.progress_counter = 0;
 }
 
-void paste(Document& doc, const std::string& text, int left, int top) {
-    // Complete lines only: a last line without a carriage return is ignored.
-    std::vector<std::string> lines;
-    size_t start = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\r') continue;
-        lines.push_back(text.substr(start, i - start));
-        if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        start = i + 1;
-    }
-    // The row and column counters address at most 255 lines and fields.
-    constexpr size_t kMaxAddressed = 255;
-    if (lines.size() > kMaxAddressed) lines.resize(kMaxAddressed);
-    Grid& g = doc.SG4;
-    int last_row = -1;
-    for (size_t k = 0; k < lines.size(); ++k) {
-        int row = top + static_cast<int>(k);
-        if (row >= g.row_count()) break;
-        size_t field_start = 0;
-        for (size_t j = 0; j < kMaxAddressed; ++j) {
-            size_t tab = lines[k].find('\t', field_start);
-            int col = left + static_cast<int>(j);
-            if (col < g.col_count())
-                g.set_cell(col, row, lines[k].substr(field_start, tab == std::string::npos ? std::string::npos
-                                                                                          : tab - field_start));
-            if (tab == std::string::npos) break;
-            field_start = tab + 1;
-        }
-        last_row = row;
-    }
-    if (last_row >= 0) g.set_row_count(last_row + 1);
+paste::Result paste(Document& doc, Messages& messages, const std::string& text, int left, int top) {
+    const paste::Result result = paste::into_grid(doc.SG4, text, left, top, kMaxPipeRows);
     renumber(doc, 2);
     doc.calcular_enabled = true;
     doc.progress_counter = 0;
+    if (result.wrote()) doc.cambios = true;
+    const std::string lost = paste::not_held_message(result, kMaxPipeRows);
+    if (!lost.empty()) messages.warning("Warning", lost);
+    return result;
+}
+
+int filled_rows(const Document& doc) {
+    const Grid& g = doc.SG4;
+    for (int r = g.row_count() - 1; r >= 2; --r)
+        for (int c = kFrom; c < kPipeCols; ++c)
+            if (!g(c, r).empty()) return r - 1;
+    return 0;
 }
 
 bool DatosOK(Document& doc, Messages& messages) {

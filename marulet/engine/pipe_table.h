@@ -1,6 +1,7 @@
 #pragma once
 // Editing rules of the pipe table: selection and the diameter editors, keys,
 // row buttons, pasting, and the data check run before every calculation.
+#include "common/paste.h"
 #include "common/ports.h"
 #include "marulet/engine/document.h"
 
@@ -19,8 +20,20 @@ void key_released(Document& doc);
 void add_row(Document& doc);
 void insert_row(Document& doc);
 void delete_row(Document& doc);
-// Clipboard text pasted at the top-left cell (left, top) of the selection.
-void paste(Document& doc, const std::string& text, int left, int top);
+// The pipe table holds at most this many rows, the two header rows included
+// (the paste's row counter is 8-bit).
+inline constexpr int kMaxPipeRows = 255;
+
+// Clipboard text pasted at the top-left cell (left, top) of the selection,
+// through the suite's one paste routine: CR LF, LF or CR line ends, the table
+// grows to hold the block (to kMaxPipeRows), rows below the block are kept,
+// and what the table cannot hold is reported as a warning. Pipe numbers
+// follow, "To Calculate" is enabled and the project is marked modified.
+paste::Result paste(Document& doc, Messages& messages, const std::string& text, int left, int top);
+
+// Data rows up to the last one that holds anything besides its pipe number;
+// the empty rows below it are what "To Calculate" drops.
+int filled_rows(const Document& doc);
 
 // True when the pipe table may be calculated; shows the warnings otherwise.
 bool DatosOK(Document& doc, Messages& messages);

@@ -195,8 +195,9 @@ std::optional<std::array<PointF, 2>> PlanEditor::rubber_band() const {
                                  PointF{static_cast<double>(mouse_x_), static_cast<double>(mouse_y_)}};
 }
 
-void PlanEditor::finish_pipeline() {
-    if (nn_.size() >= 2) {
+bool PlanEditor::finish_pipeline() {
+    const bool added = nn_.size() >= 2;
+    if (added) {
         PlanLists& plan = doc_.plan;
         plan.tramosz.resize(plan.tramosnudos.size());
         plan.tramosx.push_back(cx_);
@@ -215,12 +216,19 @@ void PlanEditor::finish_pipeline() {
     nn_.clear();
     flecha_.clear();
     cursor_ = PlanCursor::Default;
+    return added;
 }
 
 void PlanEditor::double_click() {
-    if (cursor_ == PlanCursor::Pipelines && new_pipeline_) finish_pipeline();
-    else if (cursor_ == PlanCursor::Default) set_zoom_step(step_ + 1);
-    rows_from_drawing(doc_);
+    // Only a finished pipeline rewrites the pipe table from the drawing: any
+    // other double click would empty a table typed without a drawing, or pair
+    // the lengths and elevations of rows moved by Insert, Delete or Paste
+    // with other nodes.
+    if (cursor_ == PlanCursor::Pipelines && new_pipeline_) {
+        if (finish_pipeline()) rows_from_drawing(doc_);
+    } else if (cursor_ == PlanCursor::Default) {
+        set_zoom_step(step_ + 1);
+    }
 }
 
 void PlanEditor::set_zoom_step(int step) {
@@ -293,6 +301,7 @@ bool PlanEditor::import_survey(const Grid& survey, terrain::SurveyView view, ter
     doc_.calcular_enabled = true;
     doc_.contours_enabled = true;
     doc_.progress_counter = 0;
+    doc_.cambios = true;
     mesh_pending_ = true;
     return true;
 }

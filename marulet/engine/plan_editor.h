@@ -59,8 +59,9 @@ public:
     // cursor, nothing being drawn, the contour mesh rebuilt at the next paint.
     void plan_replaced();
     void mouse_down(int x, int y);
-    // Finishes the pipeline being drawn; in the default cursor zooms in one
-    // step. The pipe table is then rebuilt from the drawing.
+    // Finishes the pipeline being drawn and, when that added a pipeline,
+    // rebuilds the pipe table's From and To from the drawing; in the default
+    // cursor zooms in one step.
     void double_click();
 
     // Zoom: the track bar step (1 to 6, 3 at start) scales every point by
@@ -111,7 +112,7 @@ private:
     std::string next_node_name();
     void add_point(int x, int y);
     void draw_click(int x, int y);
-    void finish_pipeline();
+    bool finish_pipeline();
     void delete_sections(int x, int y);
     terrain::PlanLists terrain_plan() const;
 

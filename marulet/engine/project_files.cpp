@@ -4,6 +4,7 @@
 #include "common/errors.h"
 #include "common/numtext.h"
 #include "common/textfile.h"
+#include "common/unsaved.h"
 #include "marulet/engine/pipe_table.h"
 
 #include <algorithm>
@@ -54,11 +55,11 @@ PlanLists read_drawing(const fs::path& file) {
 
 std::string format_parameter(double v) { return numtext::format_general(v); }
 
-bool ask_and_save(Document& doc, Messages& messages, FileDialogs& dialogs, const fs::path& projects_dir) {
-    if (!doc.cambios) return true;
-    if (messages.question("Would you like to save the changes?", "Warning") == Answer::Yes)
-        return save_command(doc, messages, dialogs, projects_dir);
-    return true;
+// The save question before the document is discarded: true when the command
+// may go on (unchanged, "No", or "Yes" and the project was saved).
+bool may_discard(Document& doc, Messages& messages, FileDialogs& dialogs, const fs::path& projects_dir) {
+    return may_discard_changes(doc.cambios, messages,
+                               [&] { return save_command(doc, messages, dialogs, projects_dir); });
 }
 
 }  // namespace
@@ -87,6 +88,7 @@ void salvar(Document& doc, const fs::path& filename) {
                      format_parameter(p.min_tractive_force)});
     group.commit();
     doc.project_file = sew;
+    doc.cambios = false;
 }
 
 void open_project(Document& doc, const fs::path& file, int filter_index) {
@@ -134,6 +136,7 @@ void open_project(Document& doc, const fs::path& file, int filter_index) {
 }
 
 bool open_command(Document& doc, Messages& messages, FileDialogs& dialogs, const fs::path& projects_dir) {
+    if (!may_discard(doc, messages, dialogs, projects_dir)) return false;
     FileDialogRequest request{"Open", kProjectFilter, 1, projects_dir, "", "sew"};
     auto choice = dialogs.open(request);
     if (!choice || !fs::exists(choice->path)) return false;
@@ -179,15 +182,24 @@ bool save_as_command(Document& doc, Messages& messages, FileDialogs& dialogs, co
     return true;
 }
 
-void new_command(Document& doc, Messages& messages, FileDialogs& dialogs, const fs::path& projects_dir) {
-    ask_and_save(doc, messages, dialogs, projects_dir);
+bool new_command(Document& doc, Messages& messages, FileDialogs& dialogs, const fs::path& projects_dir) {
+    if (!may_discard(doc, messages, dialogs, projects_dir)) return false;
     doc.plan = PlanLists{};
     for (int r = 2; r < doc.SG4.row_count(); ++r) doc.SG4.clear_row(r);
     for (int r = 2; r < doc.ZCSG5.row_count(); ++r) doc.ZCSG5.clear_row(r);
+    // The new project has no file yet: the next "Save" asks for one instead
+    // of writing over the previous project's files.
+    doc.project_file.clear();
+    doc.cambios = false;
+    // Nothing is calculated: the results tabs and printing wait for the next
+    // calculation.
+    doc.mostrarresultados = false;
+    doc.print_enabled = false;
+    return true;
 }
 
-void close_command(Document& doc, Messages& messages, FileDialogs& dialogs, const fs::path& projects_dir) {
-    ask_and_save(doc, messages, dialogs, projects_dir);
+bool close_command(Document& doc, Messages& messages, FileDialogs& dialogs, const fs::path& projects_dir) {
+    return may_discard(doc, messages, dialogs, projects_dir);
 }
 
 std::vector<std::string> text_export_lines(const Document& doc) {

@@ -23,13 +23,22 @@ void salvar(Document& doc, const std::filesystem::path& filename);
 // FileError naming it and leaves the document unchanged.
 void open_project(Document& doc, const std::filesystem::path& file, int filter_index);
 
-// The commands with their dialogs and messages. Return true when done.
+// The commands with their dialogs and messages. Return true when done; a
+// save that was done clears `cambios`.
+//
+// "Open", "New" and closing first ask "Would you like to save the changes?"
+// when there are unsaved changes (Yes / No / Cancel): they go on after "No",
+// or after "Yes" only when the save succeeded; a project with no name, a
+// cancelled save dialog, a failed write or "Cancel" leave everything as it was
+// and return false.
 bool open_command(Document& doc, Messages& messages, FileDialogs& dialogs, const std::filesystem::path& projects_dir);
 bool save_command(Document& doc, Messages& messages, FileDialogs& dialogs, const std::filesystem::path& projects_dir);
 bool save_as_command(Document& doc, Messages& messages, FileDialogs& dialogs, const std::filesystem::path& projects_dir);
-void new_command(Document& doc, Messages& messages, FileDialogs& dialogs, const std::filesystem::path& projects_dir);
-// Closing the main window: the same question and save as "New".
-void close_command(Document& doc, Messages& messages, FileDialogs& dialogs, const std::filesystem::path& projects_dir);
+// Empties the drawing, the pipe table and the results table; the project gets
+// no file until it is saved.
+bool new_command(Document& doc, Messages& messages, FileDialogs& dialogs, const std::filesystem::path& projects_dir);
+// Closing the main window: true when it may close.
+bool close_command(Document& doc, Messages& messages, FileDialogs& dialogs, const std::filesystem::path& projects_dir);
 
 // The comma-text export: "Data", the pipe table as shown, "Spreadsheet", the
 // results table.

@@ -236,6 +236,8 @@ void OptionsDialog::edit_material(int col, int row, std::string text) {
     changed = true;
 }
 
+void OptionsDialog::add_material_row() { materials.set_row_count(materials.row_count() + 1); }
+
 void OptionsDialog::edit_field(int field, std::string text) {
     (field == 0 ? people_per_house : field == 1 ? min_velocity : max_velocity) = std::move(text);
     changed = true;

@@ -61,6 +61,9 @@ public:
     // Edits that set the changed flag.
     void edit_parameter(int row, std::string text);
     void edit_material(int col, int row, std::string text);
+    // A new empty row at the end of the material table, where a material
+    // that the catalogue brings (or a new one) is entered.
+    void add_material_row();
     void edit_field(int field, std::string text);  // 0 people, 1 min velocity, 2 max velocity
     // "inch" or "millimeter"; `unidaddiametro` follows at once.
     void choose_unit(const std::string& unit, Document& doc);

@@ -14,6 +14,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 
 namespace fs = std::filesystem;
 using namespace velmora;
@@ -175,6 +176,35 @@ TEST(OptionsDialog, UnitChangeSavedOnYesAndResetVariant) {
     EXPECT_EQ(textfile::read_lines(db / "manning.dat"), (std::vector<std::string>{"PVC,0.009,0", "Concrete,0.014,20"}));
 }
 
+// A material that the table lacks is entered in a new row and the
+// calculation then takes its coefficients.
+TEST(OptionsDialog, NewMaterialsAreEnteredInAddedRows) {
+    TempDir dir;
+    fs::path db = database_with_catalogue(dir);
+    Document doc = network({{"A", "B", "40", "100", "99", "10", "Clay"}});
+    start_up(doc, db);
+    ScriptedMessages messages;
+    NullProgress progress;
+    ASSERT_EQ(calcular(doc, messages, progress), Outcome::Refused);
+    OptionsDialog options(db);
+    options.show();
+    ASSERT_EQ(options.materials.row_count(), 3);
+    options.add_material_row();
+    ASSERT_EQ(options.materials.row_count(), 4);
+    options.edit_material(0, 3, "Clay");
+    options.edit_material(1, 3, "0.013");
+    options.edit_material(2, 3, "10");
+    messages.answer_next(Answer::Yes);
+    options.close(messages);
+    EXPECT_EQ(textfile::read_lines(db / "manning.dat"),
+              (std::vector<std::string>{"PVC,0.009,0", "Concrete,0.014,20", "Clay,0.013,10"}));
+    load_reference_data(doc, db);
+    messages.clear();
+    ASSERT_EQ(calcular(doc, messages, progress), Outcome::Done) << messages.texts().at(0);
+    EXPECT_EQ(doc.ZCSG5(kResManning, 2), "0.013");
+    EXPECT_EQ(doc.ZCSG5(kResInfiltrationRate, 2), "10");
+}
+
 TEST(ProjectFiles, SaveAndOpenRoundTripAllFourFiles) {
     TempDir dir;
     Document doc = network({{"Node 7", "B", "40", "100", "99", "3"}, {"B", "12", "35.5", "99", "97", ""}});
@@ -281,14 +311,86 @@ TEST(ProjectCommands, SaveNeedsANameAndSaveAsAsksForAFile) {
     EXPECT_EQ(dialogs.requests().size(), 1u);
     EXPECT_EQ(textfile::read_lines(dir / "first.gst")[0], "1,A,B,41,100,99,3,PVC,8,200,7.92");
 
-    // "New" asks when something changed and empties both tables.
-    doc.cambios = true;
-    messages.clear();
-    messages.answer_next(Answer::No);
-    new_command(doc, messages, dialogs, dir.path());
-    EXPECT_EQ(messages.texts(), (std::vector<std::string>{"Would you like to save the changes?"}));
+    EXPECT_FALSE(doc.cambios) << "a save leaves nothing unsaved";
+
+    // "New" empties both tables and leaves the project without a file: the
+    // next "Save" asks for one instead of writing over "first".
+    doc.ZCSG5.set_cell(kResSlope, 2, "0.440");
+    EXPECT_TRUE(new_command(doc, messages, dialogs, dir.path()));
     EXPECT_EQ(doc.SG4.row_count(), 3);
     EXPECT_EQ(doc.SG4(kFrom, 2), "");
+    EXPECT_EQ(doc.ZCSG5(kResSlope, 2), "");
+    EXPECT_TRUE(doc.project_file.empty());
+    doc.SG4.set_row(2, {"1", "X", "Y", "5", "10", "9", "", "PVC", "8", "200", "7.92"});
+    dialogs.push(std::nullopt);
+    EXPECT_FALSE(save_command(doc, messages, dialogs, dir.path()));
+    EXPECT_EQ(dialogs.requests().size(), 2u);
+    EXPECT_EQ(textfile::read_lines(dir / "first.gst")[0], "1,A,B,41,100,99,3,PVC,8,200,7.92");
+}
+
+// New, Open and closing go on only when the changes were saved or discarded.
+TEST(ProjectCommands, NewOpenAndCloseNeverDiscardUnsavedChanges) {
+    enum class Command { New, Open, Close };
+    struct Case {
+        const char* name;
+        std::string project_name;
+        bool writable;                      // the project's folder exists
+        std::optional<FileChoice> save_as;  // the save dialog's answer (no project file yet)
+        Answer answer;
+        bool goes_on;
+        std::vector<std::string> messages;
+    };
+    const std::string q = "Would you like to save the changes?";
+    const std::vector<Case> cases = {
+        {"No discards", "P", true, std::nullopt, Answer::No, true, {q}},
+        {"Cancel keeps everything", "P", true, std::nullopt, Answer::Cancel, false, {q}},
+        {"Yes without a project name", "", true, std::nullopt, Answer::Yes, false, {q, "Enter the project name"}},
+        {"Yes and the save dialog cancelled", "P", true, std::nullopt, Answer::Yes, false, {q}},
+        {"Yes and the write fails", "P", false, FileChoice{"missing/p.sew", 1}, Answer::Yes, false, {q, "(error)"}},
+        {"Yes and saved", "P", true, FileChoice{"p.sew", 1}, Answer::Yes, true, {q}},
+    };
+    for (Command command : {Command::New, Command::Open, Command::Close}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::to_string(static_cast<int>(command)) + ": " + c.name);
+            TempDir dir;
+            Document doc = network({{"A", "B", "40", "100", "99", "3"}});
+            doc.project_name = c.project_name;
+            doc.plan.tramosnudos = {{"A", "B"}};
+            doc.cambios = true;
+            const auto rows = doc.SG4.to_lines();
+            ScriptedMessages messages;
+            ScriptedFileDialogs dialogs;
+            messages.answer_next(c.answer);
+            if (c.save_as) dialogs.push(FileChoice{dir / c.save_as->path, 1});
+            bool went_on = false;
+            switch (command) {
+            case Command::New: went_on = new_command(doc, messages, dialogs, dir.path()); break;
+            case Command::Open:
+                open_command(doc, messages, dialogs, dir.path());
+                // The open dialog is shown only when the command goes on.
+                went_on = dialogs.requests().size() == (c.save_as ? 2u : 1u) &&
+                          dialogs.requests().back().title == "Open";
+                break;
+            case Command::Close: went_on = close_command(doc, messages, dialogs, dir.path()); break;
+            }
+            EXPECT_EQ(went_on, c.goes_on);
+            std::vector<std::string> texts = messages.texts();
+            for (size_t i = 0; i < messages.records().size(); ++i)
+                if (messages.records()[i].kind == "error") texts[i] = "(error)";
+            EXPECT_EQ(texts, c.messages);
+            if (!c.goes_on) {
+                EXPECT_EQ(doc.SG4.to_lines(), rows);
+                EXPECT_EQ(doc.plan.tramosnudos.size(), 1u);
+                EXPECT_TRUE(doc.cambios);
+            }
+            if (c.goes_on && command == Command::New) {
+                EXPECT_EQ(doc.SG4(kFrom, 2), "");
+            }
+            if (c.save_as && c.goes_on) {
+                EXPECT_TRUE(fs::exists(dir / "p.gst"));
+            }
+        }
+    }
 }
 
 TEST(TextExport, DataAndSpreadsheetRowsAsShown) {

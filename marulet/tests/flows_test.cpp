@@ -187,7 +187,7 @@ TEST(Robustness, NetworksAndValuesThatCannotBeCalculatedAreReported) {
         {"households not a whole number",
          {{"A", "B", "40", "100", "99", "2.5"}},
          {"error", "Error", "'2.5' is not a valid integer value"}},
-        {"material missing from the material table (no infiltration rate)",
+        {"an empty infiltration rate",
          {{"A", "B", "40", "100", "99", "1", "Clay", "8", "200", "7.92"}},
          {"error", "Error", "'' is not a valid floating point value"}},
     };
@@ -196,7 +196,7 @@ TEST(Robustness, NetworksAndValuesThatCannotBeCalculatedAreReported) {
         Document doc = network(c.pipes);
         doc.materials.set_row_count(4);
         doc.materials.set_row(3, {"Clay", "", "5"});
-        if (std::string(c.name).find("missing") != std::string::npos) doc.materials.set_row_count(3);
+        if (std::string(c.name).find("infiltration") != std::string::npos) doc.materials.set_row(3, {"Clay", "0.013", ""});
         doc.calcular_enabled = true;
         ScriptedMessages messages;
         EXPECT_EQ(calculate(doc, messages), Outcome::Stopped);

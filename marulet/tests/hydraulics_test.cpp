@@ -222,17 +222,77 @@ TEST(Calculation, NominalDiameterOnlyFromThePipesOwnMaterial) {
     }
 }
 
-TEST(Calculation, RefusedByTheChecks) {
-    Document doc = network({{"A", "B", "40", "100", "99", "10"}, {"B", "C", "40", "99", "98", "1", "PVC", "8", ""}});
+TEST(Calculation, RefusedByTheChecksWithNothingCalculatedAndNoRowLost) {
+    using velmora::marulet::testing::PipeRow;
+    const PipeRow a{"A", "B", "40", "100", "99", "10"}, b{"B", "C", "40", "99", "98", "1"},
+        c{"C", "D", "40", "98", "97", "1"};
+    const PipeRow empty{"", "", "", "", "", "", "", "", "", ""};
+    const PipeRow length_only{"", "", "7", "", "", "", "", "", "", ""};
+    PipeRow clay = b, clay2 = c, steel{"D", "E", "40", "97", "96", "1", "Steel"};
+    clay.material = clay2.material = "Clay";
+    struct Case {
+        const char* name;
+        std::vector<PipeRow> pipes;
+        MessageRecord message;
+    };
+    const std::vector<Case> cases = {
+        {"a nominal diameter missing", {a, {"B", "C", "40", "99", "98", "1", "PVC", "8", ""}},
+         {"notice", "", "All the piping data must be entered!"}},
+        {"an empty row between pipes (Insert Row in a 3-pipe table)", {a, empty, b, c},
+         {"warning", "Warning", "Pipes with incomplete Data: 2"}},
+        {"a row below the pipes with a length but no nodes", {a, b, length_only},
+         {"warning", "Warning", "Pipes with incomplete Data: 3"}},
+        {"materials with no line in the material table", {a, clay, clay2, steel},
+         {"warning", "Warning",
+          "Materials with no line in manning.dat (Settings, Options, Manning coefficients): \"Clay\" in pipes #2,3; "
+          "\"Steel\" in pipe #4"}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        Document doc = network(k.pipes);
+        // Results of an earlier calculation in the table: a refused one must
+        // not leave them looking like the answer for these pipes.
+        for (int r = 2; r < doc.SG4.row_count(); ++r) {
+            doc.ZCSG5.set_cell(kResManning, r, "0.009");
+            doc.ZCSG5.set_cell(kResInfiltrationRate, r, "0");
+        }
+        ScriptedMessages messages;
+        EXPECT_EQ(calculate(doc, messages), Outcome::Refused);
+        EXPECT_EQ(messages.records(), std::vector<MessageRecord>{k.message});
+        EXPECT_EQ(doc.SG4.row_count(), static_cast<int>(k.pipes.size()) + 2) << "no row is dropped";
+        EXPECT_EQ(doc.ZCSG5(kResSlope, 2), "") << "nothing is calculated";
+    }
+}
+
+TEST(Calculation, OnlyTheEmptyRowsAtTheEndAreDropped) {
+    Document doc = network({{"A", "B", "40", "100", "99", "1"}, {"B", "C", "40", "99", "98", "1"}});
+    doc.SG4.set_row_count(50);
+    doc.SG4.set_cell(kPipeNumber, 6, "5");  // a pipe number alone is not data
     ScriptedMessages messages;
-    EXPECT_EQ(calculate(doc, messages), Outcome::Refused);
-    EXPECT_EQ(messages.records(), (std::vector<MessageRecord>{{"notice", "", "All the piping data must be entered!"}}));
-    // The table ends at the first row without a From node.
-    Document cut = network({{"A", "B", "40", "100", "99", "1"}, {"", "C", "", "", "", ""}, {"C", "D", "", "", "", ""}});
-    ScriptedMessages none;
-    EXPECT_EQ(calculate(cut, none), Outcome::Done);
-    EXPECT_EQ(cut.SG4.row_count(), 3);
-    EXPECT_EQ(cut.ZCSG5.row_count(), 3);
+    EXPECT_EQ(calculate(doc, messages), Outcome::Done);
+    EXPECT_EQ(doc.SG4.row_count(), 4);
+    EXPECT_EQ(doc.ZCSG5.row_count(), 4);
+    EXPECT_EQ(doc.RutaList, (std::vector<std::vector<int>>{{1, 2}}));
+}
+
+// "To Calculate" with "At the End of the Designing Period" selected shows the
+// same table as calculating and then choosing that view.
+TEST(Calculation, ShowsTheSelectedSituationThroughout) {
+    const std::vector<velmora::marulet::testing::PipeRow> pipes = {
+        {"A", "B", "40", "100", "99", "3"}, {"B", "C", "40", "99", "98", "7"}, {"D", "C", "30", "99.5", "98", "5"},
+        {"C", "E", "50", "98", "96", "2"}};
+    Document selected = network(pipes);
+    selected.view = View::Future;
+    ScriptedMessages messages;
+    ASSERT_EQ(calculate(selected, messages), Outcome::Done);
+    Document switched = network(pipes);
+    ASSERT_EQ(calculate(switched, messages), Outcome::Done);
+    NullProgress progress;
+    ASSERT_EQ(view_future(switched, messages, progress), Outcome::Done);
+    EXPECT_TRUE(messages.records().empty());
+    EXPECT_EQ(selected.ZCSG5(kResPopulation, 2), "66");  // round(15 x 1.03^50)
+    EXPECT_EQ(selected.ZCSG5.to_lines(), switched.ZCSG5.to_lines());
+    EXPECT_EQ(selected.view, View::Future);
 }
 
 TEST(Views, PopulationShownPerSituationAndFinalPassRepeated) {
@@ -265,6 +325,7 @@ TEST(Views, FinalPassThatDoesNotConvergeEndsThere) {
     EXPECT_EQ(view_current(doc, messages, progress), Outcome::Incomplete);
     EXPECT_EQ(messages.records(),
               (std::vector<MessageRecord>{
-                  {"warning", "AVISO", "It is not possible to calculate with the current data in pipe #2"}}));
+                  {"error", "AVISO", "It is not possible to calculate with the current data in pipe #2"}}))
+        << "shown with the error icon";
     EXPECT_EQ(doc.ZCSG5(kResVelocity, 4), "") << "pipes after the failing one are not filled";
 }

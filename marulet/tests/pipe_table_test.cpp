@@ -111,7 +111,7 @@ TEST(PipeTableEditors, DiameterChoicesFillTheOtherColumns) {
     EXPECT_EQ(doc.SG4.row(2, kNominalInch, 3), (std::vector<std::string>{"8", "200", "8.00"}));
 }
 
-TEST(PipeTableRows, InsertDeleteAndPasteRenumberRowsWithAFromNode) {
+TEST(PipeTableRows, InsertAndDeleteRenumberRowsWithAFromNodeAndMarkTheProjectModified) {
     Document doc = network({{"A", "B", "1", "1", "1", ""}, {"", "", "7", "", "", ""}, {"C", "D", "1", "1", "1", ""}});
     doc.SG4.set_cell(kPipeNumber, 3, "");
     select_cell(doc, 3, 3);
@@ -123,17 +123,54 @@ TEST(PipeTableRows, InsertDeleteAndPasteRenumberRowsWithAFromNode) {
     delete_row(doc);
     EXPECT_EQ(doc.SG4.column(kPipeNumber, 2), (std::vector<std::string>{"", "", "3"}));
     EXPECT_EQ(doc.SG4.column(kFrom, 2), (std::vector<std::string>{"", "", "C"}));
+    EXPECT_TRUE(doc.cambios) << "Insert Row and Delete Row are edits of the project";
+}
 
+TEST(PipeTableRows, PasteKeepsTheRowsBelowGrowsTheTableAndReportsWhatItCannotHold) {
+    struct Case {
+        const char* name;
+        std::string text;
+        int top;
+        int rows_after;
+        std::vector<std::string> froms;  // column 1 of rows 2..5
+        std::vector<std::string> warnings;
+    };
+    const std::vector<Case> cases = {
+        {"LF line ends, the usual clipboard text on Linux", "P\tQ\nQ\tR\n", 2, 6, {"P", "Q", "C", "D"}, {}},
+        {"CR line ends and a last line without an end", "P\tQ\rQ\tR", 2, 6, {"P", "Q", "C", "D"}, {}},
+        {"CR LF into the middle keeps the rows below", "P\tQ\r\n", 3, 6, {"A", "P", "C", "D"}, {}},
+        {"a block reaching past the last row grows the table", "P\tQ\nQ\tR\nR\tS\n", 4, 7,
+         {"A", "B", "P", "Q"}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Document doc = network({{"A", "B", "1", "1", "1", ""}, {"B", "C", "2", "1", "1", ""},
+                                {"C", "D", "3", "1", "1", ""}, {"D", "E", "4", "1", "1", ""}});
+        ScriptedMessages messages;
+        marulet::paste(doc, messages, c.text, kFrom, c.top);
+        EXPECT_EQ(doc.SG4.row_count(), c.rows_after);
+        std::vector<std::string> froms = doc.SG4.column(kFrom, 2);
+        froms.resize(4);
+        EXPECT_EQ(froms, c.froms);
+        EXPECT_EQ(doc.SG4(kLength, 5), "4") << "the last typed pipe keeps its length";
+        EXPECT_TRUE(doc.cambios);
+        EXPECT_TRUE(doc.calcular_enabled);
+        EXPECT_TRUE(messages.records().empty());
+        for (int r = 2; r < doc.SG4.row_count(); ++r) EXPECT_EQ(doc.SG4(kPipeNumber, r), std::to_string(r - 1));
+    }
+
+    // 300 pipes pasted into the 50-row table: it grows to its 255 rows and
+    // the 47 rows it cannot hold are reported, not dropped silently.
     Document fifty;
-    EXPECT_EQ(fifty.SG4.row_count(), 50);
-    paste(fifty, "A\tB\t10\r\nB\tC\t20\r\nC\tD\t30\r\nD\tE\t40", 1, 2);
-    EXPECT_EQ(fifty.SG4.row_count(), 5) << "three complete lines; the last line without a carriage return is ignored";
-    EXPECT_EQ(fifty.SG4.row(4, 0, 4), (std::vector<std::string>{"3", "C", "D", "30"}));
-    EXPECT_TRUE(fifty.calcular_enabled);
-    EXPECT_FALSE(fifty.cambios);
-    // Fields beyond the last column are dropped; lines beyond the last row too.
-    paste(fifty, "x\ty\tz\r\nu\tv\tw\r\nlast\r\nbeyond\r\n", 9, 2);
-    EXPECT_EQ(fifty.SG4.row_count(), 5);
-    EXPECT_EQ(fifty.SG4.row(2, 9, 3), (std::vector<std::string>{"x", "y", ""}));
-    EXPECT_EQ(fifty.SG4(9, 4), "last");
+    std::string text;
+    for (int k = 1; k <= 300; ++k) text += "N" + std::to_string(k) + "\tN" + std::to_string(k + 1) + "\t10\r\n";
+    ScriptedMessages messages;
+    const velmora::paste::Result result = marulet::paste(fifty, messages, text, kFrom, 2);
+    EXPECT_EQ(fifty.SG4.row_count(), kMaxPipeRows);
+    EXPECT_EQ(fifty.SG4.row(254, 0, 4), (std::vector<std::string>{"253", "N253", "N254", "10"}));
+    EXPECT_EQ(result.rows_not_held, 47);
+    EXPECT_EQ(messages.records(),
+              (std::vector<MessageRecord>{
+                  {"warning", "Warning",
+                   "47 rows of the pasted text were not pasted: the table holds at most 255 rows."}}));
 }

@@ -1,6 +1,7 @@
 // The plan editor's Marulet rules: drawing with flow flags, changing a
 // direction, deleting sections, arrows; the profile pieces and readout.
 #include "marulet/engine/calculation.h"
+#include "marulet/engine/pipe_table.h"
 #include "marulet/engine/plan_editor.h"
 #include "marulet/engine/profile_drawing.h"
 #include "network_fixture.h"
@@ -95,6 +96,46 @@ TEST(PlanEditor, RowsFollowTheFlagsWhenRebuilt) {
     rows_from_drawing(d.doc);
     EXPECT_EQ(d.row(2), (TextList{"1", "2", "1"}));
     EXPECT_EQ(d.row(3), (TextList{"2", "2", "3"}));
+}
+
+// Only the double click that finishes a pipeline rewrites the table from the
+// drawing; a double click in any other cursor leaves the typed rows alone.
+TEST(PlanEditor, OnlyAFinishedPipelineRebuildsThePipeTable) {
+    // A table typed without any drawing.
+    Document typed = network({{"A", "B", "40", "100", "99", "3"}, {"B", "C", "35", "99", "98", "2"}});
+    ScriptedMessages messages;
+    PlanEditor editor(typed, messages);
+    const auto rows = typed.SG4.to_lines();
+    for (PlanTool tool : {PlanTool::OriginalCursor, PlanTool::ChangeDirection, PlanTool::DeleteSections}) {
+        editor.choose_tool(tool);
+        editor.mouse_down(50, 50);
+        editor.double_click();
+        EXPECT_EQ(typed.SG4.to_lines(), rows) << static_cast<int>(tool);
+    }
+    // "Set Pipelines" and a double click without a second point: no pipeline.
+    editor.choose_tool(PlanTool::SetPipelines);
+    editor.mouse_down(50, 50);
+    editor.double_click();
+    EXPECT_EQ(typed.SG4.to_lines(), rows);
+
+    // A drawn network with a row inserted: the lengths stay with their rows.
+    Drawn d;
+    for (int r = 2; r < 6; ++r) d.doc.SG4.set_cell(kLength, r, std::to_string(10 * (r - 1)));
+    select_cell(d.doc, kFrom, 3);
+    insert_row(d.doc);
+    const auto edited = d.doc.SG4.to_lines();
+    d.editor.choose_tool(PlanTool::ChangeDirection);
+    d.editor.double_click();
+    d.editor.choose_tool(PlanTool::OriginalCursor);
+    d.editor.double_click();
+    EXPECT_EQ(d.doc.SG4.to_lines(), edited);
+    // Finishing a pipeline does rebuild the table from the drawing.
+    d.editor.choose_tool(PlanTool::SetPipelines);
+    d.editor.mouse_down(100, 100);  // picks node 1
+    d.editor.mouse_down(100, 250);
+    d.editor.double_click();
+    EXPECT_EQ(d.doc.SG4.row_count(), 7);
+    EXPECT_EQ(d.row(6), (TextList{"5", "1", "6"}));
 }
 
 TEST(PlanEditor, DeleteSectionsAsksAndCutsBelowTheHit) {

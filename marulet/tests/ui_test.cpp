@@ -303,24 +303,76 @@ void MaruletUiTest::draw_change_direction_calculate_views_and_export() {
     QProcess::execute("pdftoppm", {"-png", "-r", "40", pdf, qt::screenshot_dir() + "/marulet_print"});
 }
 
+// New, Open and closing never discard unsaved work: they go on after "No",
+// or after "Yes" only when the save happened.
 void MaruletUiTest::save_and_close_questions() {
+    const std::string q = "Would you like to save the changes?";
     draw_small_network();
-    QVERIFY(w_->document().cambios);
+    const Document& doc = w_->document();
+    QVERIFY(doc.cambios);
+    messages_.answer_next(Answer::Cancel);
+    w_->action("New")->trigger();
+    QCOMPARE(messages_.texts(), (std::vector<std::string>{q}));
+    QCOMPARE(messages_.records().at(0).title, std::string("Warning"));
+    QCOMPARE(doc.plan.size(), size_t(2));
+
+    // "Yes" without a project name: nothing is saved, so nothing is emptied.
+    messages_.clear();
+    messages_.answer_next(Answer::Yes);
+    w_->action("New")->trigger();
+    QCOMPARE(messages_.texts(), (std::vector<std::string>{q, "Enter the project name"}));
+    QCOMPARE(doc.plan.size(), size_t(2));
+    QCOMPARE(doc.SG4.row_count(), 6);
+
+    // Closing with "Yes" and the save dialog cancelled: the window stays.
+    QTest::keyClicks(w_->project_edit(), "Small");
+    messages_.clear();
+    messages_.answer_next(Answer::Yes);
+    QVERIFY(!w_->close());
+    QVERIFY(w_->isVisible());
+    QCOMPARE(messages_.texts(), (std::vector<std::string>{q}));
+    QCOMPARE(dialogs_.requests().back().title, std::string("Save as"));
+    QVERIFY(doc.cambios);
+    QVERIFY(qt::save_png(w_.get(), shot("close_refused")));
+
+    // "Open" asks first; "Cancel" shows no open dialog.
+    messages_.clear();
+    const size_t dialogs_before = dialogs_.requests().size();
+    messages_.answer_next(Answer::Cancel);
+    w_->action("Open a Kelvaro File")->trigger();
+    QCOMPARE(messages_.texts(), (std::vector<std::string>{q}));
+    QCOMPARE(dialogs_.requests().size(), dialogs_before);
+    QCOMPARE(doc.plan.size(), size_t(2));
+
+    // "Yes" and a file chosen: saved, then the open dialog (cancelled here).
+    const fs::path small = projects_ / "small.sew";
+    messages_.clear();
+    messages_.answer_next(Answer::Yes);
+    dialogs_.push(FileChoice{small, 1});
+    w_->action("Open a Kelvaro File")->trigger();
+    QVERIFY(fs::exists(projects_ / "small.gst"));
+    QCOMPARE(dialogs_.requests().back().title, std::string("Open"));
+    QVERIFY(!doc.cambios);
+
+    // "New" with "No" empties the project and leaves it without a file: the
+    // next "Save" asks where instead of writing over small.sew.
+    QTest::mouseClick(w_->button("Insert Row"), Qt::LeftButton);
+    QVERIFY(doc.cambios);
+    messages_.clear();
     messages_.answer_next(Answer::No);
     w_->action("New")->trigger();
-    QCOMPARE(messages_.texts(), (std::vector<std::string>{"Would you like to save the changes?"}));
-    QCOMPARE(messages_.records().at(0).title, std::string("Warning"));
-    QVERIFY(w_->document().plan.tramosnudos.empty());
-
-    // "Save" without a project name refuses; closing asks again (saving does
-    // not clear the flag).
-    messages_.clear();
+    QVERIFY(doc.plan.tramosnudos.empty());
+    QCOMPARE(cell(doc.SG4, kFrom, 2), QString());
+    QVERIFY(doc.project_file.empty());
+    const std::string saved = textfile::read_bytes(projects_ / "small.gst");
     w_->action("Save a Kelvaro File")->trigger();
-    QCOMPARE(messages_.texts(), (std::vector<std::string>{"Enter the project name"}));
+    QCOMPARE(dialogs_.requests().back().title, std::string("Save as"));
+    QCOMPARE(textfile::read_bytes(projects_ / "small.gst"), saved);
+
+    // Nothing unsaved: the window closes without a question.
     messages_.clear();
-    messages_.answer_next(Answer::No);
-    w_->close();
-    QCOMPARE(messages_.texts(), (std::vector<std::string>{"Would you like to save the changes?"}));
+    QVERIFY(w_->close());
+    QVERIFY(messages_.records().empty());
 }
 
 void MaruletUiTest::options_pages_and_diameters() {
@@ -336,6 +388,13 @@ void MaruletUiTest::options_pages_and_diameters() {
             QCOMPARE(options->stack()->currentIndex(), page);
             QVERIFY(qt::save_png(options, shot(QString("options_page%1").arg(page + 1))));
         }
+        // New materials go into rows added below the material table.
+        options->page_list()->setCurrentRow(2);
+        const int materials = options->model().materials.row_count();
+        QTest::mouseClick(options->add_material_button(), Qt::LeftButton);
+        QCOMPARE(options->model().materials.row_count(), materials + 1);
+        QCOMPARE(options->material_view()->model()->rowCount(), materials + 1);
+        QVERIFY(qt::save_png(options, shot("options_page3_added_row")));
         options->unit_combo()->setCurrentText("millimeter");
         QCOMPARE(options->model().units(2, 3), std::string("mm"));
         options->accept();

@@ -360,8 +360,9 @@ void MainWindow::show_view(bool future) {
 }
 
 void MainWindow::new_project() {
-    guarded([&] { new_command(doc_, *session_.messages, *session_.dialogs, session_.projects_dir); });
-    editor_->plan_replaced();
+    bool done = false;
+    guarded([&] { done = new_command(doc_, *session_.messages, *session_.dialogs, session_.projects_dir); });
+    if (done) editor_->plan_replaced();
     sync();
 }
 
@@ -420,7 +421,7 @@ void MainWindow::paste() {
     const qt::GridView::Block block = pipe_view_->selection_block();
     if (block.left < 0 || block.top < 0) return;
     const std::string text = session_.clipboard ? session_.clipboard->text() : std::string();
-    marulet::paste(doc_, text, block.left, block.top);
+    guarded([&] { marulet::paste(doc_, *session_.messages, text, block.left, block.top); });
     sync();
 }
 
@@ -465,8 +466,14 @@ void MainWindow::wheelEvent(QWheelEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    guarded([&] { close_command(doc_, *session_.messages, *session_.dialogs, session_.projects_dir); });
-    event->accept();
+    // The window stays open unless the changes were saved or discarded.
+    bool may_close = false;
+    guarded([&] { may_close = close_command(doc_, *session_.messages, *session_.dialogs, session_.projects_dir); });
+    sync();
+    if (may_close)
+        event->accept();
+    else
+        event->ignore();
 }
 
 }  // namespace velmora::marulet::ui

@@ -59,7 +59,21 @@ OptionsWindow::OptionsWindow(Document* doc, Messages* messages, const std::files
     connect(materials_, &qt::GridView::key_released, this, [this](int, int c, int r) {
         if (c >= 0 && r >= 1) model_.edit_material(c, r, model_.materials(c, r));
     });
-    stack_->addWidget(page_with(this, materials_));
+    // New materials are entered in rows added below the table.
+    auto* materials_page = new QWidget(this);
+    auto* materials_layout = new QVBoxLayout(materials_page);
+    materials_layout->addWidget(materials_, 1);
+    add_material_ = new QPushButton("Add Row", materials_page);
+    connect(add_material_, &QPushButton::clicked, this, [this] {
+        model_.add_material_row();
+        materials_->refresh();
+        materials_->set_current(0, model_.materials.row_count() - 1);
+    });
+    auto* add_row = new QHBoxLayout;
+    add_row->addWidget(add_material_);
+    add_row->addStretch(1);
+    materials_layout->addLayout(add_row);
+    stack_->addWidget(materials_page);
 
     auto* units_page = new QWidget(this);
     auto* units_layout = new QVBoxLayout(units_page);

@@ -11,6 +11,7 @@
 class QComboBox;
 class QLineEdit;
 class QListWidget;
+class QPushButton;
 class QStackedWidget;
 
 namespace velmora::marulet::ui {
@@ -35,6 +36,7 @@ public:
     qt::GridView* unit_view() const { return units_; }
     QLineEdit* field(int i) const { return fields_[i]; }
     QComboBox* unit_combo() const { return unit_combo_; }
+    QPushButton* add_material_button() const { return add_material_; }
 
 public slots:
     void done(int result) override;
@@ -55,6 +57,7 @@ private:
     qt::GridView* units_;
     QLineEdit* fields_[3];
     QComboBox* unit_combo_;
+    QPushButton* add_material_ = nullptr;
 };
 
 }  // namespace velmora::marulet::ui
