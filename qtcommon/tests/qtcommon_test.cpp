@@ -10,6 +10,7 @@
 #include <QFileDialog>
 #include <QImage>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QLabel>
@@ -37,6 +38,7 @@ private slots:
     void display_format_uses_the_separators_set();
     void save_dialog_extension_follows_the_chosen_filter();
     void plan_panel_forwards_the_mouse_and_shows_the_panels();
+    void message_boxes_carry_their_titles_and_icons();
 };
 
 namespace {
@@ -411,6 +413,38 @@ void QtCommonTest::plan_panel_forwards_the_mouse_and_shows_the_panels() {
     QCOMPARE(plan_cursor(PlanCursorShape::Default).shape(), Qt::ArrowCursor);
     QCOMPARE(box_marker_image().size(), QSize(12, 15));
     QVERIFY(save_png(&panel, screenshot_dir() + "/qtcommon_plan_panel.png"));
+}
+
+// A command's error box keeps the title it gives ("AVISO") and shows the error
+// icon; a warning shows the warning icon.
+void QtCommonTest::message_boxes_carry_their_titles_and_icons() {
+    QWidget parent;
+    QtMessages messages(&parent, "Marulet");
+    struct Seen {
+        QString title, text;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+    } seen;
+    auto look = [&seen](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        QVERIFY(box);
+        seen = {box->windowTitle(), box->text(), box->icon()};
+        QVERIFY(save_png(box, screenshot_dir() + "/qtcommon_error_box.png"));
+        box->accept();
+    };
+    when_modal(look);
+    messages.error_box("AVISO", "It is not possible to calculate with the current data in pipe #2");
+    QCOMPARE(seen.title, QString("AVISO"));
+    QCOMPARE(seen.text, QString("It is not possible to calculate with the current data in pipe #2"));
+    QCOMPARE(seen.icon, QMessageBox::Critical);
+    when_modal([&seen](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        QVERIFY(box);
+        seen = {box->windowTitle(), box->text(), box->icon()};
+        box->accept();
+    });
+    messages.warning("Warning", "Pipes with incomplete Data: 2");
+    QCOMPARE(seen.title, QString("Warning"));
+    QCOMPARE(seen.icon, QMessageBox::Warning);
 }
 
 QTEST_MAIN(QtCommonTest)
