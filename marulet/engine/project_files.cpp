@@ -195,6 +195,7 @@ bool new_command(Document& doc, Messages& messages, FileDialogs& dialogs, const 
     // calculation.
     doc.mostrarresultados = false;
     doc.print_enabled = false;
+    doc.calculated_inputs.clear();
     return true;
 }
 
