@@ -31,8 +31,9 @@ public:
     // The platform's error box for an exception that stopped a command.
     virtual void error(const std::string& text) = 0;
     // A box with the given title, an OK button and the error icon: a command's
-    // own message about a result it could not reach ("AVISO").
-    virtual void error_box(const std::string& title, const std::string& text) = 0;
+    // own message about a result it could not reach ("AVISO"). Ports without
+    // icons show it as a warning with that title.
+    virtual void error_box(const std::string& title, const std::string& text) { warning(title, text); }
 };
 
 struct FileDialogRequest {
