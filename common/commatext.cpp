@@ -88,4 +88,52 @@ std::vector<std::string> read_line(std::string_view s, Dialect dialect) {
     return items;
 }
 
+std::vector<std::string> split_records(std::string_view text, Dialect dialect) {
+    std::vector<std::string> records;
+    const bool spaces = dialect == Dialect::SpacesSeparate;
+    auto after_break = [&](size_t at) {
+        return text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n' ? at + 2 : at + 1;
+    };
+    size_t start = 0;
+    size_t i = 0;
+    bool item_start = true;  // a quote here opens a quoted item, as read_line takes it
+    bool quoted = false;
+    for (;;) {
+        while (i < text.size()) {
+            const char c = text[i];
+            if (quoted) {
+                if (c == '"') {
+                    if (i + 1 < text.size() && text[i + 1] == '"') {
+                        i += 2;
+                        continue;
+                    }
+                    quoted = false;
+                    item_start = false;
+                }
+                ++i;
+                continue;
+            }
+            if (c == '\r' || c == '\n') {
+                records.emplace_back(text.substr(start, i - start));
+                i = start = after_break(i);
+                item_start = true;
+                continue;
+            }
+            if (c == '"' && item_start) quoted = true;
+            else item_start = c == ',' || (spaces && is_space_or_control(c));
+            ++i;
+        }
+        if (!quoted) break;
+        // An unclosed quote: its record ends at its first line end.
+        size_t end = text.find_first_of("\r\n", start);
+        if (end == std::string_view::npos) break;
+        records.emplace_back(text.substr(start, end - start));
+        i = start = after_break(end);
+        quoted = false;
+        item_start = true;
+    }
+    if (start < text.size()) records.emplace_back(text.substr(start));
+    return records;
+}
+
 }  // namespace velmora::commatext

@@ -23,6 +23,13 @@ enum class Dialect { SpacesSeparate, CommasOnly };
 std::string write_line(const std::vector<std::string>& items);
 std::vector<std::string> read_line(std::string_view line, Dialect dialect = Dialect::SpacesSeparate);
 
+// Splits the text of a table file into its records (one per table row).
+// Lines end at CR LF, LF or CR, except inside a quoted item, where a line
+// break belongs to the item (the writer quotes items holding one). A quote
+// still open at the end of the text ends its record at its own line end, as a
+// line-by-line reader would, so a stray quote cannot swallow the rows below.
+std::vector<std::string> split_records(std::string_view text, Dialect dialect = Dialect::CommasOnly);
+
 // Quotes one item when the writer would.
 std::string quote_item(std::string_view item);
 

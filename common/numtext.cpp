@@ -143,6 +143,28 @@ double val(std::string_view text) {
     return std::isfinite(v) ? v : 0.0;
 }
 
+std::string to_user_decimal(std::string_view stored, char sep) {
+    double v = 0;
+    if (sep == '.' || !parse_whole(stored, '.', v)) return std::string(stored);
+    std::string out(stored);
+    for (char& c : out)
+        if (c == '.') c = sep;
+    return out;
+}
+
+std::string from_user_decimal(std::string_view typed, char sep) {
+    double v = 0;
+    // Only a text that is a number with the user's separator, and not one
+    // with "." already, changes; its digits are kept as typed.
+    if (sep == '.' || parse_whole(typed, '.', v) || !parse_whole(typed, sep, v)) return std::string(typed);
+    std::string out(typed);
+    for (char& c : out)
+        if (c == sep) c = '.';
+    return out;
+}
+
+std::string canonical_decimal(std::string_view text) { return from_user_decimal(text, ','); }
+
 std::string format_general(double x) { return format_general(x, '.'); }
 
 std::string format_general(double x, char sep) {

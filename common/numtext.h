@@ -31,10 +31,23 @@ bool is_number(std::string_view text);
 bool is_integer(std::string_view text);
 double val(std::string_view text);
 
-// The decimal separator used by read_*/format_* variants that take one
-// (budget reads and writes with the user's separator).
+// The decimal separator used by read_*/format_* variants that take one.
 double read_lenient(std::string_view text, char decimal_separator);
 double read_strict(std::string_view text, char decimal_separator);
+
+// Stored text and the user's decimal separator. Files and tables hold numbers
+// with "."; a program that follows the user's locale shows and accepts its
+// separator only on screen.
+//   to_user_decimal   - a stored number shown with the user's separator
+//                       ("0.5" -> "0,5"); any other text unchanged
+//   from_user_decimal - a number typed with the user's separator stored with
+//                       "." ("0,5" -> "0.5"); any other text (a number already
+//                       written with ".", a word) unchanged
+//   canonical_decimal - from_user_decimal with ",": how a number written with a
+//                       decimal comma by an earlier version reads
+std::string to_user_decimal(std::string_view stored, char decimal_separator);
+std::string from_user_decimal(std::string_view typed, char decimal_separator);
+std::string canonical_decimal(std::string_view text);
 
 std::string format_general(double x);
 std::string format_general(double x, char decimal_separator);

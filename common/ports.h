@@ -44,6 +44,9 @@ struct FileDialogRequest {
     std::filesystem::path initial_dir;
     std::string file_name;  // proposed name
     std::string default_ext;  // without the dot
+    // Save dialogs: the dialog asks before an existing file is chosen; false
+    // when the command asks its own question instead.
+    bool confirm_overwrite = true;
 };
 
 struct FileChoice {

@@ -58,23 +58,14 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
     switch (role) {
         case Qt::DisplayRole: {
             auto f = formats_.find(c);
-            if (f == formats_.end() || is_fixed(c, r)) return QString::fromStdString(text);
-            if (decimal_ == '.' && group_ == ',') {
-                if (numtext::is_number(text))
-                    return QString::fromStdString(numtext::format_pattern(numtext::read_strict(text), f->second));
-                return QString::fromStdString(text);
-            }
-            double x = 0;
-            try {
-                x = numtext::read_strict(text, decimal_);
-            } catch (const std::exception&) {
-                return QString::fromStdString(text);
-            }
-            std::string shown = numtext::format_pattern(x, f->second);
-            for (char& ch : shown) ch = ch == ',' ? group_ : ch == '.' ? decimal_ : ch;
+            if (f == formats_.end() || is_fixed(c, r) || !numtext::is_number(text))
+                return QString::fromStdString(numtext::to_user_decimal(text, decimal_));
+            std::string shown = numtext::format_pattern(numtext::read_strict(text), f->second);
+            if (decimal_ != '.' || group_ != ',')
+                for (char& ch : shown) ch = ch == ',' ? group_ : ch == '.' ? decimal_ : ch;
             return QString::fromStdString(shown);
         }
-        case Qt::EditRole: return QString::fromStdString(text);
+        case Qt::EditRole: return QString::fromStdString(numtext::to_user_decimal(text, decimal_));
         case Qt::BackgroundRole: {
             auto it = colors_.find({c, r});
             if (it != colors_.end()) return it->second;
@@ -94,11 +85,11 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
 
 bool GridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
     if (!grid_ || !index.isValid() || role != Qt::EditRole) return false;
-    std::string text = value.toString().toStdString();
+    std::string text = numtext::from_user_decimal(value.toString().toStdString(), decimal_);
     if (grid_->cell(index.column(), index.row()) == text) return true;
     grid_->set_cell(index.column(), index.row(), text);
     emit dataChanged(index, index);
-    emit cell_edited(index.column(), index.row(), value.toString());
+    emit cell_edited(index.column(), index.row(), QString::fromStdString(text));
     return true;
 }
 
@@ -107,7 +98,8 @@ Qt::ItemFlags GridModel::flags(const QModelIndex& index) const {
     Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
     if (!read_only_ && !is_fixed(index.column(), index.row()) &&
         grid_->editor(index.column()).kind != EditorKind::ReadOnly &&
-        (locked_text_.empty() || grid_->cell(index.column(), index.row()) != locked_text_))
+        (locked_text_.empty() || grid_->cell(index.column(), index.row()) != locked_text_) &&
+        !(locked_cells_ && locked_cells_(index.column(), index.row())))
         f |= Qt::ItemIsEditable;
     return f;
 }

@@ -11,6 +11,7 @@
 #include <QStyledItemDelegate>
 #include <QTableView>
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -33,9 +34,10 @@ public:
     // Shows numeric cells of a column (below the fixed rows) with a pattern
     // such as "%.2n" or "#,##0.00"; the cell text is unchanged.
     void set_display_format(int col, std::string pattern) { formats_[col] = std::move(pattern); }
-    // Separators of the numbers in the cells and of the formatted display
-    // (default "." and ","); a program that follows the user's settings sets
-    // them, the cells keep their text.
+    // The user's separators (default "." and ","). The cells always hold
+    // numbers with "."; on screen a number is shown and edited with the
+    // user's decimal separator (formatted columns with the group separator
+    // too), and a number typed with it is stored with ".".
     void set_separators(char decimal, char group) {
         decimal_ = decimal;
         group_ = group;
@@ -43,6 +45,9 @@ public:
     // Cells holding exactly this text cannot be edited (e.g. "-----" in
     // cells that do not apply); empty: none.
     void set_locked_text(std::string text) { locked_text_ = std::move(text); }
+    // Cells for which `locked` returns true cannot be edited either (a totals
+    // row, a column of fixed labels that is not drawn as a header).
+    void set_locked_cells(std::function<bool(int col, int row)> locked) { locked_cells_ = std::move(locked); }
     // Right-aligns the cells of a column below the fixed rows.
     void set_right_aligned(int col, bool right) { right_[col] = right; }
     // Background colour of one cell (e.g. highlighted totals).
@@ -61,6 +66,7 @@ private:
     std::map<int, bool> right_;
     std::map<std::pair<int, int>, QColor> colors_;
     std::string locked_text_;
+    std::function<bool(int, int)> locked_cells_;
     char decimal_ = '.';
     char group_ = ',';
     int shown_rows_ = 0;

@@ -74,6 +74,7 @@ std::optional<FileChoice> QtFileDialogs::run(const FileDialogRequest& request, b
     QFileDialog dialog(parent_, qs(request.title), qs(request.initial_dir.string()));
     dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (saving && !request.confirm_overwrite) dialog.setOption(QFileDialog::DontConfirmOverwrite);
     QStringList filters = qt_name_filters(request.filter);
     if (!filters.isEmpty()) {
         dialog.setNameFilters(filters);

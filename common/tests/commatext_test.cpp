@@ -39,3 +39,27 @@ TEST(CommaText, AwkwardItemsRoundTrip) {
         EXPECT_EQ(read_line(write_line(items), Dialect::CommasOnly), items);
     }
 }
+
+TEST(CommaText, RecordsKeepLineBreaksInsideQuotes) {
+    using Records = std::vector<std::string>;
+    struct Case {
+        const char* text;
+        Records records;
+    };
+    const Case cases[] = {
+        {"a,b\r\nc,d\r\n", {"a,b", "c,d"}},
+        {"a\nb\rc", {"a", "b", "c"}},
+        {"1,\"two\r\nlines\",3\r\n4,5,6\r\n", {"1,\"two\r\nlines\",3", "4,5,6"}},
+        {"\"x\ny\"\n", {"\"x\ny\""}},
+        {"\"say \"\"hi\r\nthere\"\"\",2\r\n", {"\"say \"\"hi\r\nthere\"\"\",2"}},
+        {"5\" pipe,2\r\nnext,row\r\n", {"5\" pipe,2", "next,row"}},      // a quote inside an item opens nothing
+        {"a,\"open\r\nb,c\r\nd\r\n", {"a,\"open", "b,c", "d"}},          // an unclosed quote keeps the rows below
+    };
+    for (const auto& c : cases) EXPECT_EQ(split_records(c.text), c.records) << c.text;
+    // Written and read back, a cell with a line break stays one cell.
+    std::vector<std::string> row = {"Tank", "first line\r\nsecond line", "3"};
+    std::string text = write_line(row) + "\r\n" + write_line({"next"}) + "\r\n";
+    auto records = split_records(text);
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(read_line(records[0], Dialect::CommasOnly), row);
+}

@@ -87,3 +87,36 @@ TEST(NumText, OtherDecimalSeparator) {
     EXPECT_EQ(format_general(1.5, ','), "1,5");
     EXPECT_EQ(read_lenient("1.5", ','), 0);
 }
+
+TEST(NumText, StoredNumbersAndTheUsersSeparator) {
+    struct Case {
+        const char* text;
+        char sep;
+        const char* shown;   // to_user_decimal
+        const char* stored;  // from_user_decimal
+    };
+    const Case cases[] = {
+        {"0.5", ',', "0,5", "0.5"},        // stored form shown with a comma; typed with "." kept
+        {"0,5", ',', "0,5", "0.5"},        // typed with the user's comma, stored with "."
+        {"1234,5", ',', "1234,5", "1234.5"},
+        {"1,5E-7", ',', "1,5E-7", "1.5E-7"},
+        {"-2,25", ',', "-2,25", "-2.25"},
+        {"12", ',', "12", "12"},
+        {"1/2", ',', "1/2", "1/2"},        // diameter texts and words are not numbers
+        {"----", ',', "----", "----"},
+        {"1,2,3", ',', "1,2,3", "1,2,3"},
+        {"Km 5,5", ',', "Km 5,5", "Km 5,5"},
+        {"", ',', "", ""},
+        {"0.5", '.', "0.5", "0.5"},        // "." users: nothing changes
+        {"0,5", '.', "0,5", "0,5"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(to_user_decimal(c.text, c.sep), c.shown) << c.text;
+        EXPECT_EQ(from_user_decimal(c.text, c.sep), c.stored) << c.text;
+    }
+    // A value written with a decimal comma reads as that number; one written
+    // with "." is left as it is.
+    EXPECT_EQ(canonical_decimal("369,8"), "369.8");
+    EXPECT_EQ(canonical_decimal("369.8"), "369.8");
+    EXPECT_EQ(read_lenient(canonical_decimal("1,4")), 1.4);
+}

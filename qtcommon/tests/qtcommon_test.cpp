@@ -251,7 +251,7 @@ void QtCommonTest::file_filters_become_qt_name_filters() {
 void QtCommonTest::display_format_uses_the_separators_set() {
     Grid g(2, 4, 1, 0);
     g.set_cell(0, 1, "1234.5");
-    g.set_cell(0, 2, "1234,5");
+    g.set_cell(0, 2, "Km 3,5");
     g.set_cell(0, 3, "----");
     g.set_cell(1, 1, "1234.5");
     GridModel model(&g);
@@ -259,13 +259,21 @@ void QtCommonTest::display_format_uses_the_separators_set() {
     model.reload();
     auto shown = [&](int c, int r) { return model.data(model.index(r, c), Qt::DisplayRole).toString(); };
     QCOMPARE(shown(0, 1), QString("1,234.50"));
-    QCOMPARE(shown(0, 2), QString("1234,5"));
+    QCOMPARE(shown(1, 1), QString("1234.5"));
+    // A comma user: the cells keep "." and are shown and edited with ",".
     model.set_separators(',', '.');
-    QCOMPARE(shown(0, 1), QString("1234.5"));  // not a number with "," as decimal separator
-    QCOMPARE(shown(0, 2), QString("1.234,50"));
+    QCOMPARE(shown(0, 1), QString("1.234,50"));
+    QCOMPARE(shown(0, 2), QString("Km 3,5"));
     QCOMPARE(shown(0, 3), QString("----"));
-    QCOMPARE(shown(1, 1), QString("1234.5"));  // no format on this column
-    QCOMPARE(model.data(model.index(2, 0), Qt::EditRole).toString(), QString("1234,5"));
+    QCOMPARE(shown(1, 1), QString("1234,5"));  // no format on this column
+    QCOMPARE(model.data(model.index(1, 1), Qt::EditRole).toString(), QString("1234,5"));
+    // Typed with the user's comma, stored with "."; "." is accepted too, and
+    // a text that is not a number is kept as typed.
+    const std::pair<QString, std::string> typed[] = {{"0,5", "0.5"}, {"2.25", "2.25"}, {"1/2", "1/2"}, {"a,b", "a,b"}};
+    for (const auto& [text, stored] : typed) {
+        QVERIFY(model.setData(model.index(1, 1), text, Qt::EditRole));
+        QCOMPARE(g(1, 1), stored);
+    }
     // A locked text makes its cells read-only, the others stay editable.
     model.set_locked_text("----");
     QVERIFY(!(model.flags(model.index(3, 0)) & Qt::ItemIsEditable));
