@@ -39,7 +39,7 @@ Priced price_project(Document& doc, const fs::path& bfl, Messages& messages) {
     check_component_bills(doc, messages);
     try {
         doc.project_file = bfl;
-        cargarproyecto(doc, bfl);
+        cargarproyecto(doc, bfl, messages);
     } catch (const FileError& e) {
         return {Stage::Unreadable, e.what()};
     } catch (const std::exception& e) {
@@ -57,7 +57,8 @@ Priced price_project(Document& doc, const fs::path& bfl, Messages& messages) {
 
 int run_budget(const std::vector<std::string>& words) {
     if (words.empty() || words[0] != "report") throw cli::UsageError("expected the command 'report'");
-    cli::Args args(std::vector<std::string>(words.begin() + 1, words.end()), {"data", "csv-dir", "xlsx"});
+    cli::Args args(std::vector<std::string>(words.begin() + 1, words.end()),
+                   {"data", "csv-dir", "xlsx", "decimal-separator"});
     if (args.positional().size() != 1) throw cli::UsageError("expected one project file (PROJECT.bfl)");
     fs::path bfl = args.positional()[0];
     Document doc;
@@ -65,6 +66,9 @@ int run_budget(const std::vector<std::string>& words) {
     fs::path csv_dir = args.require("csv-dir");
     auto xlsx = args.get("xlsx");
     doc.projects_dir = bfl.parent_path();
+    // The user's decimal separator, as the windows take it from the locale.
+    // The tables and files hold "." whatever it is, so the report is the same.
+    doc.decimal_separator = args.choice("decimal-separator", {".", ","}, ".")[0];
 
     StreamMessages messages(stderr, kNoticeTitle, false);
     Priced priced = price_project(doc, bfl, messages);
@@ -119,7 +123,7 @@ int demo_budget(const cli::DemoContext& ctx) {
 }
 
 const cli::Registration registration{
-    {"budget", "report PROJECT.bfl --data FILES_DIR --csv-dir OUT_DIR [--xlsx OUT.xlsx]", &run_budget},
+    {"budget", "report PROJECT.bfl --data FILES_DIR --csv-dir OUT_DIR [--xlsx OUT.xlsx] [--decimal-separator .|,]", &run_budget},
     {"budget", &demo_budget}};
 
 }  // namespace

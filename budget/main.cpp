@@ -26,17 +26,14 @@ int main(int argc, char** argv) {
         velmora::provision_reference_files(shipped / "help", help_dir);
     }
 
-    // Numbers follow the user's separators; other separators than a single
-    // character fall back to "." and ",".
+    // The windows show and accept the user's separators; the files keep ".".
     QLocale locale;
-    auto single = [](const QString& s, char fallback) {
-        return s.size() == 1 && s.at(0).unicode() < 128 ? s.at(0).toLatin1() : fallback;
-    };
+    const velmora::budget::Separators separators = velmora::budget::user_separators(locale);
 
     velmora::budget::Document doc;
     doc.files_dir = files_dir;
     doc.projects_dir = folders.projects_dir(velmora::Program::Budget);
-    doc.decimal_separator = single(locale.decimalPoint(), '.');
+    doc.decimal_separator = separators.decimal;
     doc.today = locale.toString(QDate::currentDate(), QLocale::ShortFormat).toStdString();
 
     velmora::qt::QtMessages messages(nullptr, "Budget");
@@ -47,8 +44,7 @@ int main(int argc, char** argv) {
     const QString start = velmora::qt::start_file(QApplication::arguments());
     velmora::PresetOpenDialogs preset(dialogs, start.toStdString());
     session.dialogs = &preset;
-    char group = single(locale.groupSeparator(), ',');
-    session.group_separator = group == doc.decimal_separator ? ' ' : group;
+    session.group_separator = separators.group;
     session.open_help = [help_dir] {
         QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString((help_dir / "Water Budget Help.html").string())));
     };

@@ -58,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (!fuzz::expect_file_errors([&] {
                 budget::inicializardatos(doc, messages);
                 budget::inicializar(doc);
-                budget::cargarproyecto(doc, s.project);
+                budget::cargarproyecto(doc, s.project, messages);
             }))
             return 0;
         fuzz::expect_file_errors([&] {

@@ -3,17 +3,12 @@
 #include "budget/engine/report.h"
 #include "common/errors.h"
 #include "common/numtext.h"
+#include "common/textcase.h"
 
-#include <cctype>
 
 namespace velmora::budget {
 
 namespace {
-
-std::string upper(std::string s) {
-    for (auto& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
 
 long long list_int(const std::vector<std::string>& list, int i) {
     if (i < 0 || static_cast<size_t>(i) >= list.size()) return 0;
@@ -52,7 +47,7 @@ void bill_per_component(Document& doc, BillCache& cache) {
     for (int i = 1; i < doc.SG2.row_count(); ++i) {
         double Q = doc.num(doc.SG2(3, i));
         if (!(Q > 0)) continue;
-        put({upper(doc.SG2(1, i)), "UNIT", doc.text(Q), "-----", "-----"});
+        put({textcase::upper(doc.SG2(1, i)), "UNIT", doc.text(Q), "-----", "-----"});
         const Grid& bill = component_bill(doc, cache, i);
         double cost = 0;
         for (int l = 1; l < bill.row_count(); ++l) {

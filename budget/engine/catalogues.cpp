@@ -3,26 +3,35 @@
 #include "common/commatext.h"
 #include "common/errors.h"
 #include "common/numtext.h"
+#include "common/textcase.h"
 #include "common/textfile.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace velmora::budget {
 namespace fs = std::filesystem;
 
-double Document::num(const std::string& t) const { return numtext::read_lenient(t, decimal_separator); }
-double Document::num_strict(const std::string& t) const { return numtext::read_strict(t, decimal_separator); }
-std::string Document::text(double value) const { return numtext::format_general(value, decimal_separator); }
+double Document::num(const std::string& t) const { return numtext::read_lenient(numtext::canonical_decimal(t)); }
+double Document::num_strict(const std::string& t) const {
+    return numtext::read_strict(numtext::canonical_decimal(t));
+}
+std::string Document::text(double value) const { return numtext::format_general(value); }
 
 long long int_or_zero(const std::string& text) { return numtext::read_int_lenient(text); }
 
 void read_table_file(Grid& grid, const fs::path& file) {
-    auto lines = textfile::read_lines(file);
+    // A quoted cell may hold a line break: records, not lines.
+    auto lines = commatext::split_records(textfile::read_text(file));
     grid.set_row_count(0);
     grid.set_col_count(0);
     grid.clear();
     grid.load_lines(lines, 0, commatext::Dialect::CommasOnly, true);
+    // Earlier versions wrote numbers with the user's separator: a cell that
+    // is a number only with a decimal comma is held with ".", as everything
+    // this program writes.
+    for (int r = 0; r < grid.row_count(); ++r)
+        for (int c = 0; c < grid.col_count(); ++c)
+            if (grid(c, r).find(',') != std::string::npos) grid.set_cell(c, r, numtext::canonical_decimal(grid(c, r)));
 }
 
 Grid read_table_file(const fs::path& file) {
@@ -74,41 +83,41 @@ std::vector<int> pipe_rows(const Document& doc) {
     return rows;
 }
 
-void recompute_benefits(Grid& moe, char sep) {
+void recompute_benefits(Grid& moe) {
     int n = moe.row_count();
     if (n < 2) return;
     if (moe.col_count() < 5) moe.set_col_count(5);
     double total = 0;
     for (int r = 1; r <= n - 2; ++r) {
-        double x = numtext::read_lenient(moe(1, r), sep);
+        double x = numtext::read_lenient(moe(1, r));
         if (x > 0) {
-            moe.set_cell(2, r, numtext::format_general(30 / x, sep));
-            moe.set_cell(3, r, numtext::format_general(365 / x, sep));
+            moe.set_cell(2, r, numtext::format_general(30 / x));
+            moe.set_cell(3, r, numtext::format_general(365 / x));
         } else {
             moe.set_cell(2, r, "");
             moe.set_cell(3, r, "");
         }
-        double share = numtext::read_lenient(moe(3, r), sep) / 365;
-        moe.set_cell(4, r, numtext::format_general(share, sep));
-        total += numtext::read_lenient(moe(4, r), sep);
+        double share = numtext::read_lenient(moe(3, r)) / 365;
+        moe.set_cell(4, r, numtext::format_general(share));
+        total += numtext::read_lenient(moe(4, r));
     }
     moe.clear_row(n - 1);
     moe.set_cell(0, n - 1, "Total");
     for (int c = 1; c <= 3; ++c) moe.set_cell(c, n - 1, "-----");
-    moe.set_cell(4, n - 1, numtext::format_general(total, sep));
+    moe.set_cell(4, n - 1, numtext::format_general(total));
 }
 
-void add_benefit_row(Grid& moe, char sep) {
+void add_benefit_row(Grid& moe) {
     if (moe.row_count() < 2) return;
     moe.clear_row(moe.row_count() - 1);
     moe.set_row_count(moe.row_count() + 1);
-    recompute_benefits(moe, sep);
+    recompute_benefits(moe);
 }
 
-bool delete_benefit_row(Grid& moe, int row, char sep) {
+bool delete_benefit_row(Grid& moe, int row) {
     if (row < 1 || row >= moe.row_count() - 1) return false;
     moe.delete_row(row);
-    recompute_benefits(moe, sep);
+    recompute_benefits(moe);
     return true;
 }
 
@@ -201,7 +210,7 @@ bool delete_component(Grid& obras, int row, const fs::path& projects_dir, Messag
 
 bool add_bill_line(Grid& bill, const std::string& quantity, const std::string& code, const std::string& description,
                    const std::string& unit, Messages& messages, char sep) {
-    double q = numtext::read_lenient(quantity, sep);
+    double q = numtext::read_lenient(numtext::from_user_decimal(quantity, sep));
     if (!(q > 0)) {
         messages.warning("Warning", "A quantity must be entered");
         return false;
@@ -209,7 +218,7 @@ bool add_bill_line(Grid& bill, const std::string& quantity, const std::string& c
     int row = bill.row_count();
     if (bill.col_count() < 4) bill.set_col_count(4);
     bill.set_row_count(row + 1);
-    bill.set_row(row, {description, unit, numtext::format_general(q, sep), code});
+    bill.set_row(row, {description, unit, numtext::format_general(q), code});
     bill.set_fixed_rows(1);
     return true;
 }
@@ -218,6 +227,29 @@ bool delete_bill_line(Grid& bill, int row) {
     if (row < 1 || row >= bill.row_count()) return false;
     bill.delete_row(row);
     return true;
+}
+
+Grid empty_bill() {
+    Grid bill(4, 1, 1, 0);
+    bill.set_row(0, {"Code", "Description", "Unit", "Quantity"});
+    bill.set_col_width(0, 300);
+    return bill;
+}
+
+void read_component_bill(Grid& bill, const fs::path& file) {
+    try {
+        read_table_file(bill, file);
+    } catch (...) {
+        // The lines of the component shown before must not stay under this
+        // component's name, where "Save" would write them into its file.
+        bill = empty_bill();
+        throw;
+    }
+}
+
+void save_component_bill(Document& doc, const Grid& bill, const fs::path& file) {
+    write_table_file(bill, file);
+    doc.report_outdated = true;
 }
 
 void start_component_bill(Grid& bill, const fs::path& file) {
@@ -241,6 +273,7 @@ bool close_materials_editor(Document& doc, const Grid& precios, bool changed, Me
         return false;
     write_table_file(precios, doc.files_dir / "precios.csv");
     read_table_file(doc.SGprecios, doc.files_dir / "precios.csv");
+    doc.report_outdated = true;  // prices changed under the report
     return true;
 }
 
@@ -251,6 +284,7 @@ bool close_components_editor(Document& doc, const Grid& obras, bool changed, Mes
         return false;
     write_table_file(obras, doc.files_dir / "obras.csv");
     read_table_file(doc.SGlistaobras, doc.files_dir / "obras.csv");
+    doc.report_outdated = true;
     return true;
 }
 
@@ -278,13 +312,6 @@ std::vector<int> check_component_bills(const Document& doc, Messages& messages) 
     return yes;
 }
 
-namespace {
-std::string lower(std::string s) {
-    for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
-}  // namespace
-
 void CommunityListEditor::open(const fs::path& files_dir) {
     items_.clear();
     codes_.clear();
@@ -296,9 +323,8 @@ void CommunityListEditor::open(const fs::path& files_dir) {
 std::vector<CommunityListEditor::Item> CommunityListEditor::filtered(const std::string& filter) const {
     if (filter.empty()) return items_;
     std::vector<Item> out;
-    std::string f = lower(filter);
     for (const auto& it : items_)
-        if (lower(it.description).find(f) != std::string::npos) out.push_back(it);
+        if (textcase::contains_lower(it.description, filter)) out.push_back(it);
     return out;
 }
 

@@ -42,12 +42,12 @@ std::vector<int> pipe_rows(const Document& doc);
 
 // Benefit table (moe.csv): columns 2..4 of every benefit row and the total
 // row recomputed. Values written with the general format.
-void recompute_benefits(Grid& moe, char decimal_separator = '.');
+void recompute_benefits(Grid& moe);
 // "Add" in the benefits window: the total row becomes an empty benefit row
 // and a new total row is appended.
-void add_benefit_row(Grid& moe, char decimal_separator = '.');
+void add_benefit_row(Grid& moe);
 // "Delete": removes the row unless it is a header or the total row.
-bool delete_benefit_row(Grid& moe, int row, char decimal_separator = '.');
+bool delete_benefit_row(Grid& moe, int row);
 // Column 4 of the last row of moe.csv. Throws FileError when unreadable.
 double benefit_factor(const Document& doc);
 
@@ -79,13 +79,23 @@ int add_component(Grid& obras, const ComponentFields& fields);
 bool delete_component(Grid& obras, int row, const std::filesystem::path& projects_dir, Messages& messages);
 
 // Bill editor, material picker "OK": appends a line with the item's
-// description, unit, the quantity (general format) and code. A quantity that
-// is not above 0 gives "A quantity must be entered" and adds nothing.
+// description, unit, the quantity (general format, "." as decimal separator)
+// and code; the quantity is typed with the user's separator (or "."). A
+// quantity that is not above 0 gives "A quantity must be entered" and adds
+// nothing.
 bool add_bill_line(Grid& bill, const std::string& quantity, const std::string& code, const std::string& description,
                    const std::string& unit, Messages& messages, char decimal_separator = '.');
 // Bill editor, "Delete material": removes a bill line (rows 1 on); false for
 // the header row or a row outside the table.
 bool delete_bill_line(Grid& bill, int row);
+// The bill editor's table before a bill file is read: the header labels
+// "Code", "Description", "Unit", "Quantity".
+Grid empty_bill();
+// Bill editor, choosing a component: reads its bill. When the file cannot be
+// read the table is emptied to empty_bill() and the error goes on.
+void read_component_bill(Grid& bill, const std::filesystem::path& file);
+// Bill editor, "Save": writes the bill; the report is then outdated.
+void save_component_bill(Document& doc, const Grid& bill, const std::filesystem::path& file);
 // Bill editor, a new component: the table is cut to its header row and
 // written as the component's bill file.
 void start_component_bill(Grid& bill, const std::filesystem::path& file);
@@ -96,7 +106,8 @@ void begin_new_component_bill(Grid& bill, const std::filesystem::path& file);
 
 // Closing the editors with unsaved changes. Each asks its question and, on
 // Yes, writes its file; returns true when it wrote.
-// On Yes the main window's copy (SGprecios / SGlistaobras) is reread too.
+// On Yes the main window's copy (SGprecios / SGlistaobras) is reread too and
+// the report is marked outdated.
 bool close_materials_editor(Document& doc, const Grid& precios, bool changed, Messages& messages);
 bool close_components_editor(Document& doc, const Grid& obras, bool changed, Messages& messages);
 bool close_benefits_window(const Grid& moe, bool changed, const std::filesystem::path& files_dir, Messages& messages);

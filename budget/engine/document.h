@@ -15,8 +15,10 @@ struct Document {
     // export, component usage check).
     std::filesystem::path files_dir;
     std::filesystem::path projects_dir;
-    // The user's decimal separator: every number read from or written to a
-    // table or file of this program uses it.
+    // The user's decimal separator. Tables and files always hold numbers
+    // with "." so that projects and catalogues move between machines; the
+    // windows show and accept this separator, and texts the user types into
+    // a field (a bill quantity) are read with it.
     char decimal_separator = '.';
     // Text put in SG1 row 4 by inicializardatos (the user's short date).
     std::string today;
@@ -49,7 +51,9 @@ struct Document {
     bool save_button_enabled = false;
     std::filesystem::path project_file;
 
-    // Number reading and writing with the document's separator.
+    // Number reading and writing of table cells: "." as decimal separator;
+    // a number written with a decimal comma by an earlier version reads as
+    // that number.
     double num(const std::string& text) const;
     double num_strict(const std::string& text) const;
     std::string text(double value) const;

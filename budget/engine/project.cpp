@@ -6,10 +6,13 @@
 #include "common/errors.h"
 #include "common/numtext.h"
 #include "common/textfile.h"
+#include "common/unsaved.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <map>
+#include <tuple>
 
 namespace velmora::budget {
 namespace fs = std::filesystem;
@@ -124,13 +127,15 @@ void inicializardatos(Document& doc, Messages& messages) {
     doc.SG8.set_col_width(0, 250);
 
     auto tools = textfile::read_lines(doc.files_dir / "herram.cst");
-    doc.tools_percentage = tools.empty() ? "" : tools[0];
+    doc.tools_percentage = tools.empty() ? "" : numtext::canonical_decimal(tools[0]);
     read_table_file(doc.SG9, doc.files_dir / "aportes.csv");
     doc.SG9.set_fixed_rows(1);
 }
 
 void condicionesiniciales(Document& doc, Messages& messages) {
     for (Grid* g : project_tables(doc)) g->clear();
+    // The report of the discarded project goes with it.
+    for (Grid* g : {&doc.SG11, &doc.SG12, &doc.SG13, &doc.SG14, &doc.SG15, &doc.SG16, &doc.SG17}) *g = Grid();
     inicializardatos(doc, messages);
     doc.others_description.clear();
     doc.project_file.clear();
@@ -192,15 +197,30 @@ void set_max_inlets_outlets(Document& doc) {
 }
 
 void diametros(Document& doc) {
+    // The diameters typed so far, by component, unit number and column
+    // header ("Inlet fi 2"): a row that still exists after the rebuild keeps
+    // them.
+    std::map<std::tuple<long long, int, std::string>, std::string> typed;
+    {
+        std::map<long long, int> units;
+        const Grid& old = doc.SG3;
+        for (int r = 1; r < old.row_count(); ++r) {
+            long long a = int_or_zero(old(0, r));
+            int k = ++units[a];
+            for (int c = 2; c < old.col_count(); ++c)
+                if (!old(c, r).empty() && old(c, r) != "-----") typed[{a, k, old(c, 0)}] = old(c, r);
+        }
+    }
     struct Line {
         int a, d, e;
         std::string name;
+        int unit;
     };
     std::vector<Line> lines;
     Rows m = scan_quantities(doc, true, [&](int a, long long n, long long k, int d, int e) {
         std::string name = doc.obra[static_cast<size_t>(a)];
         if (n >= 2) name += " - No. " + std::to_string(k);
-        lines.push_back({a, d, e, name});
+        lines.push_back({a, d, e, name, static_cast<int>(k)});
     });
     doc.maxde = m.maxde;
     doc.maxds = m.maxds;
@@ -216,23 +236,80 @@ void diametros(Document& doc) {
         const Line& l = lines[i];
         g.set_cell(0, r, std::to_string(l.a));
         g.set_cell(1, r, l.name);
+        for (int c = 2; c < cols; ++c) {
+            auto it = typed.find({l.a, l.unit, g(c, 0)});
+            if (it != typed.end()) g.set_cell(c, r, it->second);
+        }
         for (int c = l.d + 2; c <= m.maxde + 1; ++c) g.set_cell(c, r, "-----");
         for (int c = m.maxde + l.e + 2; c <= m.maxde + m.maxds + 1; ++c) g.set_cell(c, r, "-----");
     }
     doc.SG3 = std::move(g);
 }
 
-void cargarproyecto(Document& doc, const fs::path& bfl) {
+bool match_components(Document& doc, Messages& messages) {
+    const Grid& old = doc.SG2;
+    const size_t listed = doc.obra.size();
+    bool aligned = old.row_count() == static_cast<int>(std::max<size_t>(listed, 1));
+    for (int r = 1; aligned && r < old.row_count(); ++r)
+        aligned = old(0, r) == doc.nobra[static_cast<size_t>(r)] && old(1, r) == doc.obra[static_cast<size_t>(r)];
+    if (aligned) return false;
+
+    // The works-list entry of each project row: the same code and name; else
+    // the same name under another code; else none.
+    std::vector<int> to(static_cast<size_t>(std::max(old.row_count(), 1)), 0);
+    std::vector<std::string> missing;
+    for (int r = 1; r < old.row_count(); ++r) {
+        int found = 0;
+        for (size_t i = 1; i < listed && !found; ++i)
+            if (doc.nobra[i] == old(0, r) && doc.obra[i] == old(1, r)) found = static_cast<int>(i);
+        for (size_t i = 1; i < listed && !found; ++i)
+            if (doc.obra[i] == old(1, r)) found = static_cast<int>(i);
+        to[static_cast<size_t>(r)] = found;
+        if (!found && !old(3, r).empty() && doc.num(old(3, r)) != 0)
+            missing.push_back("\"" + old(1, r) + "\" (code " + old(0, r) + ", quantity " + old(3, r) + ")");
+    }
+    Grid g(4, static_cast<int>(std::max<size_t>(listed, 1)), 1, 3);
+    g.set_row(0, {"Idx", "Component", "Unit", "Quantity"});
+    g.set_col_width(1, 400);
+    for (size_t i = 1; i < listed; ++i)
+        g.set_row(static_cast<int>(i), {doc.nobra[i], doc.obra[i], doc.unidad[i], ""});
+    for (int r = 1; r < old.row_count(); ++r)
+        if (int i = to[static_cast<size_t>(r)]) g.set_cell(3, i, old(3, r));
+    doc.SG2 = std::move(g);
+
+    // The Diameters rows follow their components; the rebuild keeps what was
+    // typed and lays the columns out for the counts of the works list.
+    Grid& d = doc.SG3;
+    for (int r = d.row_count() - 1; r >= 1; --r) {
+        long long a = int_or_zero(d(0, r));
+        int i = a > 0 && a < static_cast<long long>(to.size()) ? to[static_cast<size_t>(a)] : 0;
+        if (i) d.set_cell(0, r, std::to_string(i));
+        else d.delete_row(r);
+    }
+    diametros(doc);
+
+    if (!missing.empty()) {
+        std::string text = "These components of the project are no longer in the list of components; their "
+                           "quantities were left out:";
+        for (const auto& m : missing) text += "\n" + m;
+        messages.warning("Warning", text);
+    }
+    return true;
+}
+
+bool cargarproyecto(Document& doc, const fs::path& bfl, Messages& messages) {
     auto lines = textfile::read_lines(bfl);
     doc.others_description = lines.size() > 0 ? lines[0] : "";
-    doc.tools_percentage = lines.size() > 1 ? lines[1] : "";
+    doc.tools_percentage = lines.size() > 1 ? numtext::canonical_decimal(lines[1]) : "";
     auto tables = project_tables(doc);
     for (size_t k = 0; k < tables.size(); ++k) {
         fs::path file = bfl;
         file.replace_extension(kTableExtensions[k]);
         read_table_file(*tables[k], file);
     }
+    if (match_components(doc, messages)) return true;
     set_max_inlets_outlets(doc);
+    return false;
 }
 
 void salvarproyecto(Document& doc, const fs::path& bfl) {
@@ -253,21 +330,42 @@ fs::path project_name_for(const fs::path& chosen) {
     return p;
 }
 
-bool open_command(Document& doc, FileDialogs& dialogs) {
+bool may_discard_project(Document& doc, FileDialogs& dialogs, Messages& messages) {
+    return may_discard_changes(!doc.saved, messages, [&] { return save_command(doc, dialogs); }, kModifiedQuestion);
+}
+
+bool new_command(Document& doc, FileDialogs& dialogs, Messages& messages) {
+    if (!may_discard_project(doc, dialogs, messages)) return false;
+    condicionesiniciales(doc, messages);
+    return true;
+}
+
+bool open_command(Document& doc, FileDialogs& dialogs, Messages& messages) {
+    if (!may_discard_project(doc, dialogs, messages)) return false;
     FileDialogRequest req;
     req.filter = kProjectFilter;
     req.initial_dir = doc.projects_dir;
     auto choice = dialogs.open(req);
-    bool read = false;
-    if (choice) {
-        doc.project_file = choice->path;
-        cargarproyecto(doc, choice->path);
-        read = true;
+    auto flags = [&doc](bool rematched) {
+        doc.report_outdated = true;
+        doc.save_button_enabled = doc.save_menu_enabled = true;
+        // Components matched to a changed works list are a change to save.
+        doc.saved = !rematched;
+    };
+    if (!choice) {
+        flags(false);
+        return false;
     }
-    doc.report_outdated = true;
-    doc.save_button_enabled = doc.save_menu_enabled = true;
-    doc.saved = true;
-    return read;
+    doc.project_file = choice->path;
+    try {
+        flags(cargarproyecto(doc, choice->path, messages));
+    } catch (...) {
+        // A table that cannot be read stops the opening; the flags are still
+        // those of the Open command.
+        flags(false);
+        throw;
+    }
+    return true;
 }
 
 bool save_command(Document& doc, FileDialogs& dialogs) {
@@ -284,10 +382,8 @@ bool save_command(Document& doc, FileDialogs& dialogs) {
     return true;
 }
 
-void close_command(Document& doc, FileDialogs& dialogs, Messages& messages) {
-    if (doc.saved) return;
-    if (messages.question("The project has been modified. Would you like to save the changes?") == Answer::Yes)
-        save_command(doc, dialogs);
+bool close_command(Document& doc, FileDialogs& dialogs, Messages& messages) {
+    return may_discard_project(doc, dialogs, messages);
 }
 
 void table_edited(Document& doc, ProjectTable table, int col, int row) {

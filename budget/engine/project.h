@@ -30,17 +30,32 @@ void diametros(Document& doc);
 // maxde/maxds from the quantities of SG2 without touching SG3.
 void set_max_inlets_outlets(Document& doc);
 
-void cargarproyecto(Document& doc, const std::filesystem::path& bfl);
+// Reads the project's files. A project saved against another works list
+// (components added, removed or moved since) is matched to the current one by
+// component code and name, its Diameters rows following their components;
+// components no longer listed are named in a warning. Returns true when the
+// tables had to be matched (the opened project then differs from its files).
+bool cargarproyecto(Document& doc, const std::filesystem::path& bfl, Messages& messages);
+// The matching of cargarproyecto; false when the project lines up already.
+bool match_components(Document& doc, Messages& messages);
 void salvarproyecto(Document& doc, const std::filesystem::path& bfl);
 // The .bfl name for a name chosen in the save dialog.
 std::filesystem::path project_name_for(const std::filesystem::path& chosen);
 
-// File, Open / Save through the dialogs. Open returns true when a project was
-// read; Save returns true when it wrote the project.
-bool open_command(Document& doc, FileDialogs& dialogs);
+inline const std::string kModifiedQuestion = "The project has been modified. Would you like to save the changes?";
+
+// Before closing, New and Open: an unsaved project asks whether to save it
+// (Yes / No / Cancel). True when the command may go on; a save that is
+// cancelled or fails stops it.
+bool may_discard_project(Document& doc, FileDialogs& dialogs, Messages& messages);
+// File, New: the guard, then condicionesiniciales. False when stopped.
+bool new_command(Document& doc, FileDialogs& dialogs, Messages& messages);
+// File, Open: the guard, the dialog and cargarproyecto. Returns true when a
+// project was read. Save returns true when it wrote the project.
+bool open_command(Document& doc, FileDialogs& dialogs, Messages& messages);
 bool save_command(Document& doc, FileDialogs& dialogs);
-// On closing: asks to save an unsaved project.
-void close_command(Document& doc, FileDialogs& dialogs, Messages& messages);
+// On closing: true when the window may close.
+bool close_command(Document& doc, FileDialogs& dialogs, Messages& messages);
 
 // A key released in a project table or field.
 enum class ProjectTable { SG1, SG2, SG3, SG4, SG5, SG7, SG8, SG9 };

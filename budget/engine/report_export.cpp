@@ -1,8 +1,11 @@
 #include "budget/engine/report_export.h"
 
 #include "budget/engine/catalogues.h"
+#include "budget/engine/report.h"
 #include "common/textfile.h"
 #include "common/workbook.h"
+
+#include <string_view>
 
 namespace velmora::budget {
 namespace fs = std::filesystem;
@@ -25,8 +28,13 @@ std::vector<fs::path> write_report_csv(const Document& doc, const fs::path& dir)
 }
 
 fs::path report_workbook_name(const Document& doc) {
-    std::string project = doc.project_file.stem().string();
-    return doc.projects_dir / ("Budget Report - " + project + " - " + doc.SG1(1, 0) + ".xlsx");
+    std::string name = "Budget Report - " + doc.project_file.stem().string() + " - " + doc.SG1(1, 0) + ".xlsx";
+    // The community name is free text: a character that cannot stand in a
+    // file name (a "/" would name a folder) becomes "-".
+    for (char& c : name)
+        if (std::string_view("/\\:*?\"<>|").find(c) != std::string_view::npos || static_cast<unsigned char>(c) < ' ')
+            c = '-';
+    return doc.projects_dir / name;
 }
 
 void write_report_workbook(const Document& doc, const fs::path& file) {
@@ -38,6 +46,23 @@ void write_report_workbook(const Document& doc, const fs::path& file) {
             sheet.border(CellRange{0, 0, grid->row_count() - 1, grid->col_count() - 1});
     }
     book.save(file);
+}
+
+bool export_command(Document& doc, FileDialogs& dialogs, Messages& messages) {
+    // The tables must show the project as it stands, not an earlier report.
+    if (doc.report_outdated) rebuild_report(doc);
+    FileDialogRequest req;
+    req.filter = kWorkbookFilter;
+    req.initial_dir = doc.projects_dir;
+    req.file_name = report_workbook_name(doc).filename().string();
+    req.default_ext = "xlsx";
+    // The question below is asked instead of the dialog's own.
+    req.confirm_overwrite = false;
+    auto choice = dialogs.save(req);
+    if (!choice) return false;
+    fs::path file = choice->path;
+    if (file.extension().empty()) file += ".xlsx";
+    return export_report(doc, file, messages);
 }
 
 bool export_report(const Document& doc, const fs::path& file, Messages& messages) {

@@ -27,6 +27,8 @@ void cargaraportes(Document& doc, Messages& messages) {
 
 void community_list_closed(Document& doc, Messages& messages) {
     doc.save_menu_enabled = true;
+    // The community's credit may have changed with its list.
+    doc.report_outdated = true;
     cargaraportes(doc, messages);
 }
 
@@ -65,7 +67,15 @@ void transporte(Document& doc) {
                 if (doc.SGprecios(0, r) == c) weight += doc.num(doc.SGprecios(8, r)) * t;
         }
     }
-    auto whole = [](double x) { return std::to_string(static_cast<long long>(std::ceil(x))); };
+    // Rounded up to a whole number after rounding to 9 significant digits:
+    // 0.14 x 50 is 7.000000000000001 in binary and needs 7 trips, not 8.
+    auto whole = [](double x) {
+        if (x != 0 && std::isfinite(x)) {
+            double scale = std::pow(10.0, 8 - static_cast<int>(std::floor(std::log10(std::fabs(x)))));
+            x = std::nearbyint(x * scale) / scale;
+        }
+        return std::to_string(static_cast<long long>(std::ceil(x)));
+    };
     doc.SG7.set_cell(2, 1, whole(cement));
     doc.SG7.set_cell(2, 2, whole(boulders));
     doc.SG7.set_cell(2, 3, whole(gravel));

@@ -1,3 +1,4 @@
+#include "budget/engine/catalogues.h"
 #include "budget/engine/project.h"
 #include "budget/engine/report.h"
 #include "budget/tests/fixture.h"
@@ -102,6 +103,30 @@ TEST(Bills, AMalformedBillLineStopsWithAConversionError) {
     EXPECT_EQ(f.doc.SG16(0, 1), "TAP");
     f.write_bill("tap.csv", {"h", "Cement,Sack,1,20x4"});
     EXPECT_THROW(rebuild_report(f.doc), ConversionError);
+}
+
+}  // namespace
+}  // namespace velmora::budget
+
+namespace velmora::budget {
+namespace {
+
+// Upper case and the lower-case filters follow Unicode, not ASCII only.
+TEST(Bills, ComponentHeadersAndFiltersUseUnicodeCase) {
+    Fixture f;
+    f.write("obras.csv", {"h", "h", "1,\"Tanque de reunión\",0,0,0,0,0,0,0,tank.csv,unit"});
+    f.write("precios.csv", {"h", "h", "h", "2002,Materiales,\"Arena de río\",m3,10,1,2026,,,,,",
+                            "2004,Materiales,Cemento,Saco,8,1,2026,,,,,"});
+    f.write_bill("tank.csv", {"h", "\"Arena de río\",m3,3,2002"});
+    f.start();
+    f.set_quantity(1, "1");
+    rebuild_report(f.doc);
+    EXPECT_EQ(f.doc.SG16.row(1), (Row{"TANQUE DE REUNIÓN", "UNIT", "1", "-----", "-----"}));
+    CommunityListEditor editor;
+    editor.open(f.files);
+    auto found = editor.filtered("RÍO");
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].code, "2002");
 }
 
 }  // namespace

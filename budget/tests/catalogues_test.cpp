@@ -48,6 +48,20 @@ TEST(Catalogues, TableFileReadingReplacesTheWholeTable) {
     EXPECT_THROW(read_table_file(g, f.files / "none.csv"), FileError);
 }
 
+// A cell holding a line break is written quoted and reads back as one cell:
+// the table keeps its rows and columns.
+TEST(Catalogues, ALineBreakInACellReadsBack) {
+    Fixture f;
+    Grid g(3, 3);
+    g.set_row(0, {"Description", "Unit", "Quantity"});
+    g.set_row(1, {"Gate valve\r\nwith flanges", "unit", "2"});
+    g.set_row(2, {"Sand\nwashed", "m3", "1.5"});
+    write_table_file(g, f.files / "multi.csv");
+    Grid back = read_table_file(f.files / "multi.csv");
+    EXPECT_EQ(back.row_count(), 3);
+    EXPECT_EQ(back.to_lines(), g.to_lines());
+}
+
 TEST(Catalogues, BenefitTableRecomputation) {
     Grid moe;
     moe.load_lines({"h,x,m,y,s", "Rest,5.5,,,", "Holidays,0,9,9,9", "Empty,,1,1,1", "Vacation,24,,,", "old,total,,,"}, 0,
@@ -186,8 +200,26 @@ TEST(Catalogues, BillLinesFromThePicker) {
     EXPECT_TRUE(add_bill_line(bill, "1.50", "2002", "Sand", "m3", f.messages));
     EXPECT_EQ(bill.row_count(), 2);
     EXPECT_EQ(bill.row(1), (std::vector<std::string>{"Sand", "m3", "1.5", "2002"}));
+    // Typed by a comma user, with the comma or with "."; stored with ".".
+    for (const char* typed : {"0,25", "0.25"}) {
+        EXPECT_TRUE(add_bill_line(bill, typed, "2004", "Cement", "Sack", f.messages, ','));
+        EXPECT_EQ(bill(2, bill.row_count() - 1), "0.25");
+    }
+    bill.set_row_count(2);
     start_component_bill(bill, f.files / "new.csv");
     EXPECT_EQ(textfile::read_lines(f.files / "new.csv"), std::vector<std::string>{"Code,Description,Unit,Quantity"});
+}
+
+// The bill editor, choosing a component whose bill cannot be read: the table
+// is emptied to its header, so "Save" cannot write the previous component's
+// lines into the chosen component's file.
+TEST(Catalogues, AnUnreadableBillEmptiesTheBillTable) {
+    Fixture f;
+    Grid bill = empty_bill();
+    read_component_bill(bill, f.files / "tank.csv");
+    ASSERT_EQ(bill.row_count(), 5);
+    EXPECT_THROW(read_component_bill(bill, f.files / "none.csv"), FileError);
+    EXPECT_EQ(bill.to_lines(), std::vector<std::string>{"Code,Description,Unit,Quantity"});
 }
 
 TEST(Catalogues, EditorsAskBeforeWritingTheirFile) {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <map>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -65,7 +66,7 @@ TEST(Cli, ReportWritesEveryReportTable) {
     // The same project priced in process.
     Fixture g;
     g.start();
-    cargarproyecto(g.doc, bfl);
+    cargarproyecto(g.doc, bfl, g.messages);
     rebuild_report(g.doc);
     const Grid* tables[] = {&g.doc.SG11, &g.doc.SG12, &g.doc.SG13, &g.doc.SG14,
                             &g.doc.SG15, &g.doc.SG16, &g.doc.SG17};
@@ -106,6 +107,39 @@ TEST(Cli, FailuresAndExitStatus) {
 
     fs::remove(f.files / "precios.csv");
     EXPECT_EQ(run("report " + q(bfl) + tail, f.dir.path()).status, 2);
+}
+
+// `--decimal-separator ,` prices as a comma user's windows do: the same CSV
+// files, byte for byte, on the shipped example and on a fixture project.
+TEST(Cli, TheUsersDecimalSeparatorChangesNoByteOfTheReport) {
+    Fixture f;
+    fs::path fixture_project = saved_project(f);
+    struct Case {
+        fs::path bfl, data;
+    };
+    for (const Case& c : {Case{fs::path(BUDGET_DATA_DIR) / "examples" / "los_pinos.bfl", BUDGET_DATA_DIR},
+                          Case{fixture_project, f.files}}) {
+        SCOPED_TRACE(c.bfl.string());
+        std::map<std::string, std::vector<std::string>> bytes;
+        for (const char* sep : {".", ","}) {
+            fs::path out = f.dir / (std::string("out") + (sep[0] == '.' ? "dot" : "comma"));
+            fs::remove_all(out);
+            CliRun r = run("report " + q(c.bfl) + " --data " + q(c.data) + " --csv-dir " + q(out) +
+                               " --decimal-separator " + sep,
+                           f.dir.path());
+            ASSERT_EQ(r.status, 0) << r.err;
+            for (const char* sheet : kSheets) bytes[sep].push_back(textfile::read_bytes(out / (std::string(sheet) + ".csv")));
+        }
+        EXPECT_EQ(bytes[","], bytes["."]);
+        // Real amounts: a comma-user would have read the shipped "." numbers as
+        // text before.
+        EXPECT_EQ(bytes[","][3].find("\"0,"), std::string::npos);
+    }
+    EXPECT_EQ(run("report " + q(fixture_project) + " --data " + q(f.files) + " --csv-dir " + q(f.dir / "o") +
+                      " --decimal-separator x",
+                  f.dir.path())
+                  .status,
+              2);
 }
 
 TEST(ShippedData, CataloguesAreCoherentAndTheExamplePrices) {

@@ -70,6 +70,36 @@ TEST(Project, DiametersRowsAndLocks) {
     EXPECT_FALSE(f.doc.saved);
 }
 
+// A rebuild keeps the diameters of the rows that still exist: raising a
+// quantity keeps the units typed before; lowering it drops only the units
+// gone; a component whose inlets gain columns keeps its first ones.
+TEST(Project, DiametersRebuildKeepsTheTypedDiameters) {
+    Fixture f;
+    f.start();
+    f.set_quantity(1, "2");  // Tank: 1 inlet, 1 outlet
+    f.set_quantity(2, "1");  // Tap: 1 inlet
+    Grid& g = f.doc.SG3;
+    g.set_row(1, {"1", "Tank - No. 1", "2", "1 1/2"});
+    g.set_row(2, {"1", "Tank - No. 2", "3", "1"});
+    g.set_row(3, {"2", "Tap", "1/2", "-----"});
+    f.set_quantity(1, "3");
+    EXPECT_EQ(g.row(1), (Row{"1", "Tank - No. 1", "2", "1 1/2"}));
+    EXPECT_EQ(g.row(2), (Row{"1", "Tank - No. 2", "3", "1"}));
+    EXPECT_EQ(g.row(3), (Row{"1", "Tank - No. 3", "", ""}));
+    EXPECT_EQ(g.row(4), (Row{"2", "Tap", "1/2", "-----"}));
+    f.set_quantity(1, "1");
+    EXPECT_EQ(g.row(1), (Row{"1", "Tank", "2", "1 1/2"}));
+    EXPECT_EQ(g.row(2), (Row{"2", "Tap", "1/2", "-----"}));
+    f.set_quantity(2, "0");
+    EXPECT_EQ(g.row_count(), 2);
+    f.set_quantity(2, "1");  // the Tap's row came back empty
+    EXPECT_EQ(g.row(2), (Row{"2", "Tap", "", "-----"}));
+    // A quantity of 0 and back: the rows are new, nothing to keep.
+    f.set_quantity(1, "0");
+    f.set_quantity(1, "1");
+    EXPECT_EQ(g.row(1), (Row{"1", "Tank", "", ""}));
+}
+
 TEST(Project, DiametersStopOnACountThatIsNotAnInteger) {
     Fixture f;
     f.write("obras.csv", {"h", "h", "1,Tank,one,1,0,0,0,0,0,tank.csv,u"});
@@ -83,7 +113,7 @@ TEST(Project, DiametersStopOnACountThatIsNotAnInteger) {
     }
     // Opening a project that uses the component stops with the same message.
     salvarproyecto(f.doc, f.projects / "p.bfl");
-    EXPECT_THROW(cargarproyecto(f.doc, f.projects / "p.bfl"), ConversionError);
+    EXPECT_THROW(cargarproyecto(f.doc, f.projects / "p.bfl", f.messages), ConversionError);
 }
 
 // Sizes the Diameters table could not hold stop with a message (found by
@@ -107,7 +137,7 @@ TEST(Project, DiametersRefuseTablesTooLargeToHold) {
                                "777777177); the Diameters table cannot hold them");
     }
     salvarproyecto(f.doc, f.projects / "p.bfl");
-    EXPECT_NO_THROW(cargarproyecto(f.doc, f.projects / "p.bfl"));
+    EXPECT_NO_THROW(cargarproyecto(f.doc, f.projects / "p.bfl", f.messages));
     f.doc.SG2.set_cell(3, 2, "0");
     f.doc.SG2.set_cell(3, 3, "1");
     EXPECT_THROW(diametros(f.doc), CommandError);  // 101 inlets
@@ -148,7 +178,7 @@ TEST(Project, SaveAndOpenReproduceEveryTable) {
     opened.start();
     ScriptedFileDialogs open;
     open.push(FileChoice{saved.projects / "project.bfl"});
-    ASSERT_TRUE(open_command(opened.doc, open));
+    ASSERT_TRUE(open_command(opened.doc, open, opened.messages));
     auto a = project_tables(saved.doc);
     auto b = project_tables(opened.doc);
     for (size_t k = 0; k < a.size(); ++k) {
@@ -190,23 +220,125 @@ TEST(Project, OpenStopsAtAMissingTableFile) {
     fs::remove(f.projects / "p.con");
     Fixture g;
     g.start();
-    EXPECT_THROW(cargarproyecto(g.doc, f.projects / "p.bfl"), FileError);
+    EXPECT_THROW(cargarproyecto(g.doc, f.projects / "p.bfl", g.messages), FileError);
     EXPECT_EQ(g.doc.SG1(1, 0), "Los Pinos");  // tables read before it keep their content
     EXPECT_EQ(g.doc.SG4(2, 1), "");
+}
+
+// A project saved against a works list that changed since: a component
+// removed and another added. Opening matches the rows by code and name, the
+// diameters follow their component, and the one no longer listed is named.
+TEST(Project, OpeningMatchesTheComponentsToTheCurrentWorksList) {
+    Fixture f;
+    f.write("obras.csv", {"h", "h", "1,Tank,1,1,1,0,1,1,0,tank.csv,unit", "2,\"Break pressure tank\",1,1,0,0,0,0,0,tap.csv,unit",
+                          "3,Fence,0,0,0,0,0,0,0,fence.csv,m"});
+    f.start();
+    f.set_quantity(1, "1");
+    f.set_quantity(2, "2");
+    f.set_quantity(3, "40");
+    f.doc.SG3.set_row(1, {"1", "Tank", "2", "2"});
+    f.doc.SG3.set_row(2, {"2", "Break pressure tank - No. 1", "1", "1"});
+    fs::path bfl = f.projects / "old.bfl";
+    salvarproyecto(f.doc, bfl);
+
+    // The break pressure tank removed, a storage tank added (code 4).
+    f.write("obras.csv", {"h", "h", "1,Tank,1,1,1,0,1,1,0,tank.csv,unit", "3,Fence,0,0,0,0,0,0,0,fence.csv,m",
+                          "4,\"Storage tank\",1,1,0,0,0,0,0,tap.csv,unit"});
+    Fixture g;
+    g.doc.files_dir = f.files;
+    g.start();
+    ScriptedFileDialogs dialogs;
+    dialogs.push(FileChoice{bfl});
+    ASSERT_TRUE(open_command(g.doc, dialogs, g.messages));
+    EXPECT_EQ(g.doc.SG2.column(1), (Row{"Component", "Tank", "Fence", "Storage tank"}));
+    EXPECT_EQ(g.doc.SG2.column(3), (Row{"Quantity", "1", "40", ""}));
+    EXPECT_EQ(g.doc.SG3.row_count(), 2);
+    EXPECT_EQ(g.doc.SG3.row(1), (Row{"1", "Tank", "2", "2"}));
+    EXPECT_EQ(g.messages.records(),
+              (std::vector<MessageRecord>{{"warning", "Warning",
+                                           "These components of the project are no longer in the list of components; "
+                                           "their quantities were left out:\n\"Break pressure tank\" (code 2, "
+                                           "quantity 2)"}}));
+    EXPECT_FALSE(g.doc.saved);  // the matched project is a change to save
+    rebuild_report(g.doc);
+    EXPECT_EQ(g.doc.SG11.column(0, 2), (Row{"Tank", "Fence", "Total"}));
+
+    // A project that lines up with the list opens as it was saved.
+    Fixture h;
+    h.start();
+    h.set_quantity(1, "1");
+    salvarproyecto(h.doc, h.projects / "same.bfl");
+    Grid saved_sg3 = h.doc.SG3;
+    EXPECT_FALSE(cargarproyecto(h.doc, h.projects / "same.bfl", h.messages));
+    EXPECT_EQ(h.doc.SG3.to_lines(), saved_sg3.to_lines());
+    EXPECT_TRUE(h.messages.records().empty());
+}
+
+// New, Open and closing ask before an unsaved project is discarded, and go on
+// only when it may be: unchanged, "No", or "Yes" with a save that wrote.
+TEST(Project, UnsavedChangesAreNotDiscardedSilently) {
+    enum class Command { New, Open, Close };
+    struct Case {
+        Command command;
+        Answer answer;
+        bool save_chosen;  // the save dialog gives a name (else it is cancelled)
+        bool goes_on;
+    };
+    const Case cases[] = {
+        {Command::New, Answer::Cancel, false, false}, {Command::New, Answer::No, false, true},
+        {Command::New, Answer::Yes, false, false},    {Command::New, Answer::Yes, true, true},
+        {Command::Open, Answer::Cancel, false, false}, {Command::Open, Answer::Yes, false, false},
+        {Command::Close, Answer::Cancel, false, false}, {Command::Close, Answer::Yes, false, false},
+        {Command::Close, Answer::Yes, true, true},    {Command::Close, Answer::No, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.command) * 100 + static_cast<int>(c.answer) * 10 + c.save_chosen);
+        Fixture f;
+        f.start();
+        f.set_quantity(1, "3");
+        ScriptedFileDialogs dialogs;
+        if (c.save_chosen) dialogs.push(FileChoice{f.projects / "kept.bfl"});
+        else dialogs.push(std::nullopt);
+        dialogs.push(std::nullopt);  // the Open dialog, cancelled
+        f.messages.answer_next(c.answer);
+        bool went_on = c.command == Command::New    ? new_command(f.doc, dialogs, f.messages)
+                       : c.command == Command::Open ? (open_command(f.doc, dialogs, f.messages), f.doc.saved)
+                                                    : close_command(f.doc, dialogs, f.messages);
+        EXPECT_EQ(f.messages.texts(), Row{"The project has been modified. Would you like to save the changes?"});
+        EXPECT_EQ(went_on, c.goes_on);
+        // The project is there until it may go.
+        if (!c.goes_on) EXPECT_EQ(f.doc.SG2(3, 1), "3");
+        EXPECT_EQ(fs::exists(f.projects / "kept.bfl"), c.save_chosen);
+    }
+    // A save that fails stops the command with its error.
+    Fixture f;
+    f.start();
+    f.set_quantity(1, "3");
+    ScriptedFileDialogs dialogs;
+    dialogs.push(FileChoice{f.projects / "missing folder" / "p.bfl"});
+    f.messages.answer_next(Answer::Yes);
+    EXPECT_FALSE(new_command(f.doc, dialogs, f.messages));
+    EXPECT_EQ(f.messages.records().back().kind, "error");
+    EXPECT_EQ(f.doc.SG2(3, 1), "3");
+    // Unchanged: no question.
+    Fixture g;
+    g.start();
+    EXPECT_TRUE(new_command(g.doc, dialogs, g.messages));
+    EXPECT_TRUE(g.messages.records().empty());
 }
 
 TEST(Project, CancelledDialogs) {
     Fixture f;
     f.start();
-    f.set_quantity(1, "1");
     ScriptedFileDialogs dialogs;  // every dialog cancelled
-    EXPECT_FALSE(open_command(f.doc, dialogs));
+    EXPECT_FALSE(open_command(f.doc, dialogs, f.messages));
     EXPECT_TRUE(f.doc.saved);
     EXPECT_TRUE(f.doc.report_outdated);
+    f.set_quantity(1, "1");
     EXPECT_FALSE(save_command(f.doc, dialogs));
     f.set_quantity(1, "2");
     f.messages.answer_next(Answer::Yes);
-    close_command(f.doc, dialogs, f.messages);
+    EXPECT_FALSE(close_command(f.doc, dialogs, f.messages));
     EXPECT_EQ(f.messages.texts(), Row{"The project has been modified. Would you like to save the changes?"});
     EXPECT_EQ(dialogs.requests().size(), 3u);  // Yes showed the save dialog
 }
@@ -253,7 +385,17 @@ TEST(Project, IndirectCostIsEitherACostOrAPercentage) {
 TEST(Project, NewDiscardsTheProject) {
     Fixture f;
     fill_project(f);
+    rebuild_report(f.doc);
+    ASSERT_EQ(f.doc.SG11(0, 2), "Tank");
     condicionesiniciales(f.doc, f.messages);
+    // Its report goes too: the tables hold their headers only.
+    EXPECT_EQ(f.doc.SG11.row_count(), 3);
+    EXPECT_EQ(f.doc.SG11(0, 2), "");
+    EXPECT_EQ(f.doc.SG14(0, 3), "");
+    EXPECT_EQ(f.doc.SG16.row_count(), 2);
+    EXPECT_EQ(f.doc.SG16(0, 1), "");
+    EXPECT_EQ(f.doc.SG17(0, 1), "");
+    EXPECT_EQ(f.doc.SG11(0, 0), "Component");
     EXPECT_EQ(f.doc.SG1(1, 0), "");
     EXPECT_EQ(f.doc.SG2(3, 1), "");
     EXPECT_EQ(f.doc.SG3.row_count(), 1);

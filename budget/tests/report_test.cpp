@@ -1,9 +1,12 @@
 #include "budget/engine/project.h"
 #include "budget/engine/report.h"
 #include "budget/engine/report_export.h"
+#include "budget/engine/transport.h"
 #include "common/textfile.h"
 #include "budget/tests/fixture.h"
 #include "common/errors.h"
+#include "common/numtext.h"
+#include "budget/engine/catalogues.h"
 
 #include <gtest/gtest.h>
 
@@ -79,6 +82,75 @@ TEST(Report, WorkedComponentPipelineBudgetAndFunding) {
     EXPECT_EQ(highlighted_rows(d, d.SG14), (std::vector<int>{6, 16}));
 
     EXPECT_FALSE(reports_tab_shown(f.doc));  // up to date: nothing happens
+}
+
+std::vector<std::string> report_lines(const Document& d) {
+    std::vector<std::string> lines;
+    for (const Grid* g : {&d.SG11, &d.SG12, &d.SG13, &d.SG14, &d.SG15, &d.SG16, &d.SG17})
+        for (const auto& l : g->to_lines()) lines.push_back(l);
+    return lines;
+}
+
+// Rewrites table files the way an earlier version wrote them under a comma
+// locale: every number with a fraction carries a decimal comma.
+void write_with_decimal_commas(const std::vector<fs::path>& files) {
+    for (const auto& file : files) {
+        Grid g = read_table_file(file);
+        for (int r = 0; r < g.row_count(); ++r)
+            for (int c = 0; c < g.col_count(); ++c) {
+                std::string t = g(c, r);
+                if (numtext::is_number(t) && t.find('.') != std::string::npos) {
+                    t[t.find('.')] = ',';
+                    g.set_cell(c, r, t);
+                }
+            }
+        write_table_file(g, file);
+    }
+}
+
+// The user's separator shows only on screen: a comma user gets the same
+// tables as a "." user, and catalogues and projects written with decimal
+// commas by an earlier version price the same.
+TEST(Report, TheSameReportWithADecimalCommaUserAndWithCommaFiles) {
+    auto priced = [](Fixture& f, char user_separator) {
+        f.doc.decimal_separator = user_separator;
+        worked_project(f);
+        f.doc.SG5.set_cell(2, f.pipe_row(f.doc.SG5, "6002"), "80.5");
+        f.doc.SG5.set_cell(3, f.pipe_row(f.doc.SG5, "6002"), "4");
+        f.doc.tools_percentage = "2.5";
+        rebuild_report(f.doc);
+    };
+    Fixture dot;
+    priced(dot, '.');
+    EXPECT_EQ(dot.doc.SG13(0, 2), "PVC pipe 0.5 in");
+    EXPECT_EQ(dot.doc.SG13(4, 2), "80.5");
+    Fixture comma;
+    priced(comma, ',');
+    EXPECT_EQ(report_lines(comma.doc), report_lines(dot.doc));
+
+    // The same project saved, then its files and the catalogues rewritten
+    // with decimal commas; opened again by a comma user.
+    fs::path bfl = dot.projects / "pinos.bfl";
+    salvarproyecto(dot.doc, bfl);
+    textfile::write_lines(bfl, {"", "2,5", "0"});
+    std::vector<fs::path> files = {dot.files / "precios.csv", dot.files / "moe.csv", dot.files / "tank.csv"};
+    for (const char* ext : kTableExtensions) files.push_back(fs::path(bfl).replace_extension(ext));
+    write_with_decimal_commas(files);
+    ASSERT_EQ(textfile::read_lines(dot.files / "moe.csv").back(), "Total,-----,-----,-----,\"0,2\"");
+    ASSERT_NE(textfile::read_lines(fs::path(bfl).replace_extension(".dis"))[2].find("\"80,5\""), std::string::npos);
+    Fixture legacy;
+    legacy.doc.decimal_separator = ',';
+    legacy.doc.files_dir = dot.files;
+    legacy.start();
+    cargarproyecto(legacy.doc, bfl, legacy.messages);
+    EXPECT_EQ(legacy.doc.tools_percentage, "2.5");
+    EXPECT_EQ(legacy.doc.SG5(2, 2), "80.5");
+    rebuild_report(legacy.doc);
+    EXPECT_EQ(report_lines(legacy.doc), report_lines(dot.doc));
+    // Saved again, the project holds "." only.
+    salvarproyecto(legacy.doc, bfl);
+    EXPECT_EQ(textfile::read_lines(bfl)[1], "2.5");
+    EXPECT_EQ(textfile::read_lines(fs::path(bfl).replace_extension(".dis"))[2], "6002,\"PVC pipe 0.5 in\",80.5,4");
 }
 
 TEST(Report, FundingUsesTheShippedPercentagesNotTheProjectTable) {
@@ -159,6 +231,66 @@ TEST(Report, ExportToTheWorkbook) {
     EXPECT_EQ(textfile::read_lines(book), Row{"keep"});
     EXPECT_EQ(f.messages.texts(), (Row{"The report has been exported to Excel File " + book.string(),
                                        "File " + book.string() + " already exists\rOk to overwrite ?"}));
+}
+
+// Export asks for the file, proposing the report's name (a "/" in the
+// community name cannot make it a folder), never replaces a file without
+// asking, and exports the project as it stands, not a stale report.
+TEST(Report, ExportAsksForTheFileAndRebuildsAStaleReport) {
+    Fixture f;
+    worked_project(f);
+    rebuild_report(f.doc);
+    f.doc.SG1.set_cell(1, 0, "San José/Norte");
+    f.doc.project_file = f.projects / "pinos.bfl";
+    f.set_quantity(1, "3");  // the report on screen is now stale
+    ScriptedFileDialogs dialogs;
+    dialogs.push(std::nullopt);
+    EXPECT_FALSE(export_command(f.doc, dialogs, f.messages));
+    const FileDialogRequest& asked = dialogs.requests().at(0);
+    EXPECT_EQ(asked.file_name, "Budget Report - pinos - San José-Norte.xlsx");
+    EXPECT_EQ(asked.initial_dir, f.projects);
+    EXPECT_FALSE(asked.confirm_overwrite);  // the question below is asked instead
+    EXPECT_EQ(f.doc.SG11(1, 2), "3");       // rebuilt before the dialog
+    EXPECT_FALSE(f.doc.report_outdated);
+
+    fs::path book = f.projects / "chosen.xlsx";
+    dialogs.push(FileChoice{f.projects / "chosen"});  // the extension is added
+    EXPECT_TRUE(export_command(f.doc, dialogs, f.messages));
+    EXPECT_EQ(textfile::read_bytes(book).substr(0, 2), "PK");
+    textfile::write_lines(book, {"keep"});
+    dialogs.push(FileChoice{book});
+    f.messages.answer_next(Answer::Cancel);
+    EXPECT_FALSE(export_command(f.doc, dialogs, f.messages));
+    EXPECT_EQ(textfile::read_lines(book), Row{"keep"});
+    EXPECT_EQ(f.messages.records().back().text, "File " + book.string() + " already exists\rOk to overwrite ?");
+}
+
+// Saving a price list, a works list, a bill or the community list changes
+// what the report prices: it is outdated then.
+TEST(Report, CatalogueSavesMarkTheReportOutdated) {
+    Fixture f;
+    worked_project(f);
+    rebuild_report(f.doc);
+    Grid prices = f.doc.SGprecios;
+    prices.set_cell(4, kFirstPriceRow + 6, "12");  // sand
+    ASSERT_TRUE(close_materials_editor(f.doc, prices, true, f.messages));
+    EXPECT_TRUE(f.doc.report_outdated);
+    rebuild_report(f.doc);
+    EXPECT_EQ(f.doc.SG11(3, 2), "36");
+
+    ASSERT_TRUE(close_components_editor(f.doc, f.doc.SGlistaobras, true, f.messages));
+    EXPECT_TRUE(f.doc.report_outdated);
+    rebuild_report(f.doc);
+
+    Grid bill = read_table_file(f.files / "tank.csv");
+    bill.set_cell(2, 1, "4");
+    save_component_bill(f.doc, bill, f.files / "tank.csv");
+    EXPECT_TRUE(f.doc.report_outdated);
+    rebuild_report(f.doc);
+    EXPECT_EQ(f.doc.SG11(3, 2), "48");
+
+    community_list_closed(f.doc, f.messages);
+    EXPECT_TRUE(f.doc.report_outdated);
 }
 
 TEST(Report, AMissingBillStopsTheRebuild) {

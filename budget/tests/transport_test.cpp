@@ -86,18 +86,46 @@ TEST(Transport, TripTotals) {
     EXPECT_TRUE(f.doc.report_outdated);
 }
 
-TEST(Transport, NumbersUseTheDocumentsDecimalSeparator) {
+// Whole trips are counted from the quantity rounded to 9 significant digits:
+// binary noise above a whole number does not add a trip.
+TEST(Transport, QuantitiesRoundUpWithoutBinaryNoise) {
+    struct Case {
+        const char* per_unit;
+        const char* units;
+        const char* sand;
+    };
+    const Case cases[] = {
+        {"0.14", "50", "7"},    // 7.000000000000001 in binary
+        {"0.07", "100", "7"},   // likewise
+        {"0.57", "100", "57"},  // 56.99999999999999
+        {"0.35", "3", "2"},     // 1.05 still needs 2
+        {"0.1401", "50", "8"},  // 7.005 needs 8
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.per_unit) + " x " + c.units);
+        Fixture f;
+        f.write_bill("tank.csv", {"h", std::string("Sand,m3,") + c.per_unit + ",2002"});
+        f.start();
+        f.set_quantity(1, c.units);
+        transport_tab_shown(f.doc);
+        EXPECT_EQ(f.doc.SG7(2, 4), c.sand);
+    }
+}
+
+// Cells hold "." whatever the user's separator; a cell left with a decimal
+// comma by an earlier version reads as that number.
+TEST(Transport, TotalsAreWrittenWithADotForEveryUser) {
     Fixture f;
     f.start();
     f.doc.decimal_separator = ',';
     f.doc.SG7.set_cell(3, 1, "1,5");
     f.doc.SG7.set_cell(4, 1, "3");
-    f.doc.SG7.set_cell(3, 2, "1.5");  // not a number with ","
+    f.doc.SG7.set_cell(3, 2, "1.5");
     f.doc.SG7.set_cell(4, 2, "3");
     table_edited(f.doc, ProjectTable::SG7);
-    EXPECT_EQ(f.doc.SG7(7, 1), "4,5");
-    EXPECT_EQ(f.doc.SG7(7, 2), "0");
-    EXPECT_EQ(f.doc.SG7(3, 7), "1,5");
+    EXPECT_EQ(f.doc.SG7(7, 1), "4.5");
+    EXPECT_EQ(f.doc.SG7(7, 2), "4.5");
+    EXPECT_EQ(f.doc.SG7(3, 7), "3");
 }
 
 TEST(Transport, AnOpenedProjectKeepsItsQuantitiesUntilAnEdit) {

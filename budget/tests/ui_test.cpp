@@ -14,6 +14,7 @@
 #include "budget/ui/main_window.h"
 #include "budget/ui/materials_editor.h"
 #include "common/textfile.h"
+#include "common/numtext.h"
 #include "qtcommon/close_channel.h"
 #include "qtcommon/grid_view.h"
 #include "qtcommon/window_capture.h"
@@ -23,6 +24,7 @@
 #include <QComboBox>
 #include <QDate>
 #include <QLineEdit>
+#include <QLocale>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
@@ -137,6 +139,12 @@ private slots:
     void benefits_add_delete_save();
     void missing_bill_check_asks_for_the_component();
     void shipped_example_opens_and_shows_its_report();
+    void navigation_keys_leave_the_tables_as_they_are();
+    void new_and_open_ask_and_new_empties_the_report();
+    void fixed_cells_and_the_funding_table_are_read_only();
+    void bill_editor_empties_on_an_unreadable_bill();
+    void comma_user_types_and_sees_commas_the_files_keep_dots();
+    void spanish_locale_opens_the_example_with_the_same_totals();
 };
 
 void BudgetUiTest::main_window_tabs_menus_and_start_state() {
@@ -287,8 +295,10 @@ void BudgetUiTest::export_writes_the_seven_sheet_workbook() {
     type_cell(app.view(app.doc().SG2), 3, 1, "1");
     app.show_reports();
     app.f.messages.clear();
-    app.window->export_button()->click();
     auto book = app.f.projects / "Budget Report - pinos - Los Pinos.xlsx";
+    app.dialogs.push(FileChoice{book, 1});
+    app.window->export_button()->click();
+    QCOMPARE(app.dialogs.requests().back().file_name, book.filename().string());
     QVERIFY(std::filesystem::exists(book));
     QCOMPARE(app.f.messages.texts(),
              std::vector<std::string>{"The report has been exported to Excel File " + book.string()});
@@ -299,6 +309,7 @@ void BudgetUiTest::export_writes_the_seven_sheet_workbook() {
     QVERIFY(bytes.find("xl/worksheets/sheet8.xml") == std::string::npos);
     // The menu command does the same; an existing file is only replaced on Ok.
     app.f.messages.answer_next(Answer::Cancel);
+    app.dialogs.push(FileChoice{book, 1});
     app.window->action("Export Budget Report to Excel")->trigger();
     QCOMPARE(app.f.messages.records().back().kind, std::string("confirm"));
     QCOMPARE(app.f.messages.records().back().text, "File " + book.string() + " already exists\rOk to overwrite ?");
@@ -312,6 +323,15 @@ void BudgetUiTest::closing_asks_to_save_a_modified_project() {
     QVERIFY(QTest::qWaitForWindowExposed(app.window.get()));
     app.show_data_tab("Main Pipeline");
     type_cell(app.view(app.doc().SG4), 2, 1, "80");
+    // Cancel, or Yes with the save dialog cancelled: the window stays.
+    app.f.messages.answer_next(Answer::Cancel);
+    app.window->close();
+    QVERIFY(app.window->isVisible());
+    app.f.messages.answer_next(Answer::Yes);
+    app.dialogs.push(std::nullopt);
+    app.window->close();
+    QVERIFY(app.window->isVisible());
+    app.f.messages.clear();
     app.f.messages.answer_next(Answer::Yes);
     app.dialogs.push(FileChoice{app.f.projects / "closing.txt", 1});
     // Asked to close by its caption (as the launcher does before an update).
@@ -651,7 +671,7 @@ void BudgetUiTest::shipped_example_opens_and_shows_its_report() {
     // the engine does on the same files.
     Document expected = doc;
     inicializardatos(expected, messages);
-    cargarproyecto(expected, projects / "los_pinos.bfl");
+    cargarproyecto(expected, projects / "los_pinos.bfl", messages);
     expected.report_outdated = true;
     reports_tab_shown(expected);
     w.top_tabs()->setCurrentIndex(1);
@@ -672,6 +692,196 @@ void BudgetUiTest::shipped_example_opens_and_shows_its_report() {
     grab_dialog(w.materials_editor(), "bill_of_materials_shipped", {1200, 700});
     grab_dialog(w.components_editor(), "list_of_components_shipped", {1200, 500});
     QVERIFY(messages.records().empty());
+}
+
+void BudgetUiTest::navigation_keys_leave_the_tables_as_they_are() {
+    App app;
+    app.show_data_tab("System Components");
+    qt::GridView* components = app.view(app.doc().SG2);
+    type_cell(components, 3, 1, "2");
+    app.show_data_tab("Diameters");
+    qt::GridView* diameters = app.view(app.doc().SG3);
+    type_cell(diameters, 2, 1, "2");
+    type_cell(diameters, 3, 2, "1 1/2");
+    // Moving around the components table with the keys changes nothing.
+    app.show_data_tab("System Components");
+    components->setFocus();
+    components->set_current(3, 1);
+    for (auto key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_Right, Qt::Key_Tab, Qt::Key_Left})
+        QTest::keyClick(components, key);
+    QCOMPARE(app.doc().SG3(2, 1), std::string("2"));
+    QCOMPARE(app.doc().SG3(3, 2), std::string("1 1/2"));
+    // A new quantity rebuilds, keeping the diameters of the rows that remain.
+    type_cell(components, 3, 1, "3");
+    QCOMPARE(app.doc().SG3(2, 1), std::string("2"));
+    QCOMPARE(app.doc().SG3(3, 2), std::string("1 1/2"));
+    QCOMPARE(app.doc().SG3(1, 3), std::string("Tank - No. 3"));
+
+    // Arrowing down the "%" column of the indirect costs keeps the costs.
+    app.show_data_tab("Others");
+    qt::GridView* others = app.view(app.doc().SG8);
+    type_cell(others, 1, 3, "800");
+    type_cell(others, 1, 9, "350");
+    others->setFocus();
+    others->set_current(2, 1);
+    for (int k = 0; k < 9; ++k) QTest::keyClick(others, Qt::Key_Down);
+    QCOMPARE(app.doc().SG8.row(3), (std::vector<std::string>{"Land (Including water sources)", "800", "----"}));
+    QCOMPARE(app.doc().SG8.row(9), (std::vector<std::string>{"Others", "350", "----"}));
+}
+
+void BudgetUiTest::new_and_open_ask_and_new_empties_the_report() {
+    App app;
+    app.show_data_tab("System Components");
+    type_cell(app.view(app.doc().SG2), 3, 1, "2");
+    app.show_reports();
+    QCOMPARE(app.doc().SG11(0, 2), std::string("Tank"));
+    // New on the modified project asks; Cancel keeps everything.
+    app.f.messages.answer_next(Answer::Cancel);
+    app.window->action("New")->trigger();
+    QCOMPARE(app.f.messages.texts(),
+             std::vector<std::string>{"The project has been modified. Would you like to save the changes?"});
+    QCOMPARE(app.doc().SG2(3, 1), std::string("2"));
+    // Open likewise.
+    app.f.messages.answer_next(Answer::Cancel);
+    app.window->tool_button("Open")->click();
+    QCOMPARE(app.dialogs.requests().size(), size_t(0));
+    QCOMPARE(app.doc().SG2(3, 1), std::string("2"));
+    // No: the project goes, and its report with it.
+    app.f.messages.answer_next(Answer::No);
+    app.window->action("New")->trigger();
+    QCOMPARE(app.doc().SG2(3, 1), std::string(""));
+    QCOMPARE(app.doc().SG11(0, 2), std::string(""));
+    qt::GridModel* m = app.view(app.doc().SG11)->grid_model();
+    QCOMPARE(m->data(m->index(2, 0), Qt::DisplayRole).toString(), QString(""));
+    grab(app.window.get(), "report_after_new");
+}
+
+void BudgetUiTest::fixed_cells_and_the_funding_table_are_read_only() {
+    App app;
+    auto editable = [&](const Grid& g, int col, int row) {
+        qt::GridModel* m = app.view(g)->grid_model();
+        return bool(m->flags(m->index(row, col)) & Qt::ItemIsEditable);
+    };
+    QVERIFY(!editable(app.doc().SG8, 0, 1));  // the indirect-cost labels
+    QVERIFY(editable(app.doc().SG8, 1, 1));
+    QVERIFY(editable(app.doc().SG8, 2, 9));
+    for (int c = 3; c <= 7; ++c) QVERIFY(!editable(app.doc().SG7, c, 7));  // the transport totals
+    QVERIFY(editable(app.doc().SG7, 3, 6));
+    for (int c = 1; c <= 3; ++c) QVERIFY(!editable(app.doc().SG9, c, 1));  // reloaded at every report
+    app.show_data_tab("Others");
+    grab(app.window.get(), "others_tab");
+}
+
+void BudgetUiTest::bill_editor_empties_on_an_unreadable_bill() {
+    App app;
+    BillEditor* b = app.window->bill_editor();
+    QCOMPARE(b->table().row_count(), 5);  // the tank's bill
+    std::filesystem::remove(app.f.files / "tap.csv");
+    b->components()->setCurrentIndex(1);
+    b->choose_component(1);
+    QCOMPARE(app.f.messages.records().back().kind, std::string("error"));
+    QCOMPARE(b->table().to_lines(), std::vector<std::string>{"Code,Description,Unit,Quantity"});
+    b->button("Save")->click();
+    QCOMPARE(textfile::read_lines(app.f.files / "tap.csv"), std::vector<std::string>{"Code,Description,Unit,Quantity"});
+    QCOMPARE(read_table_file(app.f.files / "tank.csv").row_count(), 5);
+}
+
+void BudgetUiTest::comma_user_types_and_sees_commas_the_files_keep_dots() {
+    Fixture f;
+    f.doc.decimal_separator = ',';
+    ScriptedFileDialogs dialogs;
+    Session s{&f.messages, &dialogs, {}, '.', false};
+    MainWindow w(f.doc, s);
+    w.resize(1280, 800);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    Document& doc = w.document();
+    w.top_tabs()->setCurrentIndex(0);
+    w.data_tabs()->setCurrentIndex(1);
+    type_cell(w.view(doc.SG2), 3, 1, "2,5");
+    QCOMPARE(doc.SG2(3, 1), std::string("2.5"));
+    w.data_tabs()->setCurrentIndex(3);
+    type_cell(w.view(doc.SG4), 2, 1, "120,75");
+    QCOMPARE(doc.SG4(2, 1), std::string("120.75"));
+    qt::GridModel* pipes = w.view(doc.SG4)->grid_model();
+    QCOMPARE(pipes->data(pipes->index(1, 2), Qt::DisplayRole).toString(), QString("120,75"));
+    QCOMPARE(pipes->data(pipes->index(1, 2), Qt::EditRole).toString(), QString("120,75"));
+    QCOMPARE(w.tools_field()->text(), QString("2"));
+    w.tools_field()->clear();
+    QTest::keyClicks(w.tools_field(), "2,5");
+    QCOMPARE(doc.tools_percentage, std::string("2.5"));
+    w.top_tabs()->setCurrentIndex(1);
+    // 2.5 tanks: materials 2.5 x (30 + 40); shown with the user's separators.
+    QCOMPARE(doc.SG11(4, 2), std::string("175"));
+    qt::GridModel* unit = w.view(doc.SG11)->grid_model();
+    QCOMPARE(unit->data(unit->index(2, 1), Qt::DisplayRole).toString(), QString("2,5"));
+    QCOMPARE(unit->data(unit->index(2, 7), Qt::DisplayRole).toString(), QString("600,00"));
+    QCOMPARE(w.view(doc.SG12)->grid_model()->data(w.view(doc.SG12)->grid_model()->index(2, 4), Qt::DisplayRole).toString(),
+             QString("362,25"));
+    grab(&w, "comma_user_reports");
+    dialogs.push(FileChoice{f.projects / "coma.bfl", 1});
+    w.save_project();
+    QCOMPARE(textfile::read_lines(f.projects / "coma.con")[1], std::string("6001,\"PVC pipe 2 in\",120.75"));
+    QCOMPARE(textfile::read_lines(f.projects / "coma.bfl")[1], std::string("2.5"));
+}
+
+// Run by budget.ui_spanish under LC_ALL=es_ES.UTF-8: the program takes its
+// separators from the locale as main() does and prices the shipped example
+// exactly as the engine does with ".".
+void BudgetUiTest::spanish_locale_opens_the_example_with_the_same_totals() {
+    if (QLocale().decimalPoint() != ",") QSKIP("runs under a comma locale (ctest budget.ui_spanish)");
+    const Separators sep = user_separators(QLocale());
+    QCOMPARE(sep.decimal, ',');
+    QCOMPARE(sep.group, '.');
+    velmora::testing::TempDir dir;
+    auto files = dir / "Files";
+    auto projects = dir / "Projects";
+    std::filesystem::create_directories(projects);
+    provision_reference_files(BUDGET_DATA_DIR, files);
+    for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(BUDGET_DATA_DIR) / "examples"))
+        std::filesystem::copy_file(e.path(), projects / e.path().filename());
+    Document doc;
+    doc.files_dir = files;
+    doc.projects_dir = projects;
+    doc.today = "13/12/2026";
+    Document expected = doc;
+    doc.decimal_separator = sep.decimal;
+    ScriptedMessages messages;
+    ScriptedFileDialogs dialogs;
+    Session s{&messages, &dialogs, {}, sep.group, false};
+    MainWindow w(doc, s);
+    w.resize(1280, 800);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    dialogs.push(FileChoice{projects / "los_pinos.bfl", 1});
+    w.tool_button("Open")->click();
+    w.top_tabs()->setCurrentIndex(1);
+    inicializardatos(expected, messages);
+    cargarproyecto(expected, projects / "los_pinos.bfl", messages);
+    rebuild_report(expected);
+    auto report = [](const Document& d) {
+        std::vector<std::string> lines;
+        for (const Grid* g : {&d.SG11, &d.SG12, &d.SG13, &d.SG14, &d.SG15, &d.SG16, &d.SG17})
+            for (const auto& l : g->to_lines()) lines.push_back(l);
+        return lines;
+    };
+    QCOMPARE(report(w.document()), report(expected));
+    // The total, shown the Spanish way.
+    const Grid& budget = w.document().SG14;
+    const double total = numtext::read_strict(budget(4, budget.row_count() - 1));
+    QVERIFY(total > 1000);
+    qt::GridModel* m = w.view(budget)->grid_model();
+    std::string spanish = numtext::format_fixed(total, 2, true);
+    for (char& c : spanish) c = c == ',' ? '.' : c == '.' ? ',' : c;
+    QCOMPARE(m->data(m->index(budget.row_count() - 1, 4), Qt::DisplayRole).toString().toStdString(), spanish);
+    QVERIFY(messages.records().empty());
+    for (int i : {0, 2}) {
+        w.report_tabs()->setCurrentIndex(i);
+        grab(&w, "es_reports_" + QString::number(i + 1));
+    }
+    w.top_tabs()->setCurrentIndex(0);
+    w.data_tabs()->setCurrentIndex(3);
+    grab(&w, "es_initial_data_4");
 }
 
 QTEST_MAIN(BudgetUiTest)

@@ -23,7 +23,7 @@ BenefitsWindow::BenefitsWindow(Document& doc, Messages& messages, QWidget* paren
     for (int c = 2; c <= 4; ++c) table_.set_editor(c, {EditorKind::ReadOnly, {}});
     table_.set_col_width(0, 260);
     for (int c = 1; c <= 4; ++c) table_.set_col_width(c, 110);
-    recompute_benefits(table_, doc_.decimal_separator);
+    recompute_benefits(table_);
 
     auto* layout = new QVBoxLayout(this);
     auto* text = new QLabel(kBenefitsExplanation, this);
@@ -65,17 +65,17 @@ QPushButton* BenefitsWindow::button(const QString& text) const {
 }
 
 void BenefitsWindow::recompute() {
-    recompute_benefits(table_, doc_.decimal_separator);
+    recompute_benefits(table_);
     view_->refresh();
 }
 
 void BenefitsWindow::add_row() {
-    add_benefit_row(table_, doc_.decimal_separator);
+    add_benefit_row(table_);
     view_->refresh();
 }
 
 void BenefitsWindow::delete_row() {
-    if (!delete_benefit_row(table_, selected_, doc_.decimal_separator)) return;
+    if (!delete_benefit_row(table_, selected_)) return;
     changed_ = true;
     view_->refresh();
 }

@@ -1,6 +1,7 @@
 #include "budget/ui/bill_editor.h"
 
 #include "common/numtext.h"
+#include "common/textcase.h"
 #include "qtcommon/grid_view.h"
 
 #include <QComboBox>
@@ -29,9 +30,7 @@ BillEditor::BillEditor(Document& doc, Messages& messages, QWidget* parent)
     } catch (const std::exception&) {
         // The installed catalogues are assumed present.
     }
-    table_ = Grid(4, 1, 1, 0);
-    table_.set_row(0, {"Code", "Description", "Unit", "Quantity"});
-    table_.set_col_width(0, 300);
+    table_ = empty_bill();
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel("choose one component", this));
@@ -88,7 +87,7 @@ BillEditor::BillEditor(Document& doc, Messages& messages, QWidget* parent)
     if (components_->count() > 0) {
         components_->setCurrentIndex(0);
         try {
-            read_table_file(table_, bill_file(0));
+            read_component_bill(table_, bill_file(0));
         } catch (const std::exception&) {
             // A missing bill is reported by the main window's check.
         }
@@ -107,7 +106,7 @@ std::filesystem::path BillEditor::bill_file(int index) const { return doc_.files
 void BillEditor::choose_component(int index) {
     picker_->hide();
     try {
-        read_table_file(table_, bill_file(index));
+        read_component_bill(table_, bill_file(index));
     } catch (const std::exception& e) {
         messages_.error(e.what());
     }
@@ -132,10 +131,10 @@ void BillEditor::open_for_new_component(const ComponentFields& fields) {
 
 void BillEditor::fill_materials(const QString& filter) {
     materials_->clear();
-    std::string f = filter.toLower().toStdString();
+    const std::string f = filter.toStdString();
     for (int r = kFirstPriceRow; r < prices_.row_count(); ++r) {
+        if (!textcase::contains_lower(prices_(2, r), f)) continue;
         QString description = QString::fromStdString(prices_(2, r));
-        if (!f.empty() && !description.toLower().contains(QString::fromStdString(f))) continue;
         auto* item = new QListWidgetItem(description, materials_);
         item->setData(kCode, QString::fromStdString(prices_(0, r)));
         item->setData(kUnit, QString::fromStdString(prices_(3, r)));
@@ -163,7 +162,7 @@ void BillEditor::picker_accept() {
                               item->text().toStdString(), item->data(kUnit).toString().toStdString(), messages_,
                               doc_.decimal_separator);
     } else {
-        double q = numtext::read_lenient(quantity_->text().toStdString(), doc_.decimal_separator);
+        double q = numtext::read_lenient(numtext::from_user_decimal(quantity_->text().toStdString(), doc_.decimal_separator));
         if (q > 0) added = true;  // nothing chosen: the empty line is dropped
         else messages_.warning("Warning", "A quantity must be entered");
     }
@@ -193,7 +192,7 @@ void BillEditor::save() {
     int index = components_->currentIndex();
     if (index < 0) return;
     try {
-        write_table_file(table_, bill_file(index));
+        save_component_bill(doc_, table_, bill_file(index));
     } catch (const std::exception& e) {
         messages_.error(e.what());
     }

@@ -10,6 +10,7 @@
 #include "budget/ui/community_window.h"
 #include "budget/ui/components_editor.h"
 #include "budget/ui/materials_editor.h"
+#include "common/numtext.h"
 #include "qtcommon/about_dialog.h"
 #include "qtcommon/close_channel.h"
 #include "qtcommon/grid_view.h"
@@ -20,6 +21,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTabWidget>
@@ -52,6 +54,17 @@ QLabel* title_label(const QString& text, QWidget* parent) {
 }
 
 }  // namespace
+
+Separators user_separators(const QLocale& locale) {
+    auto single = [](const QString& s, char fallback) {
+        return s.size() == 1 && s.at(0).unicode() < 128 ? s.at(0).toLatin1() : fallback;
+    };
+    Separators s;
+    s.decimal = single(locale.decimalPoint(), '.');
+    char group = single(locale.groupSeparator(), ',');
+    s.group = group == s.decimal ? ' ' : group;
+    return s;
+}
 
 template <class Fn>
 bool MainWindow::run(Fn&& fn) {
@@ -100,7 +113,7 @@ MainWindow::MainWindow(Document doc, Session session, QWidget* parent)
     benefits_ = new BenefitsWindow(doc_, messages, this);
     bill_editor_ = new BillEditor(doc_, messages, this);
     description_->set_bill_editor(bill_editor_);
-    for (qt::GridView* v : {benefits_->view(), bill_editor_->view()})
+    for (qt::GridView* v : {benefits_->view(), bill_editor_->view(), materials_->view(), components_->view()})
         v->grid_model()->set_separators(doc_.decimal_separator, session_.group_separator);
     about_ = new qt::AboutDialog(
         this, "Budget", "1.0",
@@ -194,7 +207,10 @@ void MainWindow::build_data_tabs() {
     left->addWidget(modify_, 0, Qt::AlignLeft);
     auto* right = new QVBoxLayout;
     right->addWidget(title_label("Transportation", transport_page));
-    right->addWidget(add_view(doc_.SG7));
+    qt::GridView* transport = add_view(doc_.SG7);
+    // The totals row is computed.
+    transport->grid_model()->set_locked_cells([](int, int row) { return row == 7; });
+    right->addWidget(transport);
     tl->addLayout(left, 2);
     tl->addLayout(right, 3);
     data_tabs_->addTab(transport_page, "Community contribution and Transportation");
@@ -202,8 +218,22 @@ void MainWindow::build_data_tabs() {
     auto* others_page = new QWidget(data_tabs_);
     auto* ol = new QVBoxLayout(others_page);
     auto* tables = new QHBoxLayout;
-    tables->addWidget(add_view(doc_.SG8), 1);
-    tables->addWidget(add_view(doc_.SG9), 1);
+    qt::GridView* indirect = add_view(doc_.SG8);
+    // The descriptions are the fixed labels of the indirect costs.
+    indirect->grid_model()->set_locked_cells([](int col, int) { return col == 0; });
+    tables->addWidget(indirect, 1);
+    // Every report reads the funding percentages again from "aportes.csv":
+    // shown here, not edited, so no typed value is lost without a word.
+    auto* funding = new QVBoxLayout;
+    funding_note_ = new QLabel(
+        "Funding percentages from the file \"aportes.csv\" of the catalogue folder, read again for every report",
+        others_page);
+    funding_note_->setWordWrap(true);
+    funding->addWidget(funding_note_);
+    qt::GridView* percentages = add_view(doc_.SG9);
+    percentages->grid_model()->set_read_only(true);
+    funding->addWidget(percentages, 1);
+    tables->addLayout(funding, 1);
     ol->addLayout(tables, 1);
     auto* others_row = new QHBoxLayout;
     others_row->addWidget(new QLabel("Specify Others:", others_page));
@@ -227,14 +257,16 @@ void MainWindow::build_data_tabs() {
         update_save_state();
     });
     connect(tools_, &QLineEdit::textEdited, this, [this](const QString& t) {
-        doc_.tools_percentage = t.toStdString();
+        doc_.tools_percentage = numtext::from_user_decimal(t.toStdString(), doc_.decimal_separator);
         tools_field_edited(doc_);
         update_save_state();
     });
 
-    for (Grid* g : {&doc_.SG1, &doc_.SG2, &doc_.SG3, &doc_.SG4, &doc_.SG5, &doc_.SG7, &doc_.SG8, &doc_.SG9}) {
-        connect(views_[g], &qt::GridView::key_released, this,
-                [this, g](int, int col, int row) { table_key_released(*g, col, row); });
+    // The edit rules run when a cell's text changed (every key typed into it),
+    // not on keys that only move around the table.
+    for (Grid* g : {&doc_.SG1, &doc_.SG2, &doc_.SG3, &doc_.SG4, &doc_.SG5, &doc_.SG7, &doc_.SG8}) {
+        connect(views_[g], &qt::GridView::cell_edited, this,
+                [this, g](int col, int row, const QString&) { table_key_released(*g, col, row); });
     }
     connect(data_tabs_, &QTabWidget::currentChanged, this, &MainWindow::data_tab_shown);
 }
@@ -307,7 +339,6 @@ void MainWindow::table_key_released(const Grid& table, int col, int row) {
     else if (&table == &doc_.SG5) which = ProjectTable::SG5;
     else if (&table == &doc_.SG7) which = ProjectTable::SG7;
     else if (&table == &doc_.SG8) which = ProjectTable::SG8;
-    else if (&table == &doc_.SG9) which = ProjectTable::SG9;
     run([&] { table_edited(doc_, which, col, row); });
     if (which == ProjectTable::SG2) {
         view(doc_.SG3)->refresh();
@@ -352,22 +383,17 @@ void MainWindow::refresh_all() {
     if (view(doc_.SG9)->columnWidth(0) < 180) view(doc_.SG9)->setColumnWidth(0, 180);
     refresh_report();
     others_->setText(QString::fromStdString(doc_.others_description));
-    tools_->setText(QString::fromStdString(doc_.tools_percentage));
+    tools_->setText(QString::fromStdString(numtext::to_user_decimal(doc_.tools_percentage, doc_.decimal_separator)));
     update_save_state();
 }
 
 void MainWindow::new_project() {
-    run([&] { condicionesiniciales(doc_, *session_.messages); });
+    run([&] { new_command(doc_, *session_.dialogs, *session_.messages); });
     refresh_all();
 }
 
 void MainWindow::open_project() {
-    run([&] { open_command(doc_, *session_.dialogs); });
-    // An opening stopped by an unreadable file still leaves the flags of the
-    // Open command: the report outdated, Save enabled, the project saved.
-    doc_.report_outdated = true;
-    doc_.save_button_enabled = doc_.save_menu_enabled = true;
-    doc_.saved = true;
+    run([&] { open_command(doc_, *session_.dialogs, *session_.messages); });
     refresh_all();
 }
 
@@ -377,11 +403,19 @@ void MainWindow::save_project() {
 }
 
 void MainWindow::export_report() {
-    run([&] { budget::export_report(doc_, report_workbook_name(doc_), *session_.messages); });
+    run([&] { export_command(doc_, *session_.dialogs, *session_.messages); });
+    refresh_report();
+}
+
+void MainWindow::catalogue_closed() {
+    // A saved catalogue marks the report outdated; the report on screen is
+    // rebuilt at once.
+    if (top_tabs_->currentIndex() == 1) top_tab_shown(1);
 }
 
 void MainWindow::open_materials_editor() {
     materials_->exec();
+    catalogue_closed();
 }
 
 void MainWindow::open_components_editor() {
@@ -390,9 +424,13 @@ void MainWindow::open_components_editor() {
         if (close_components_editor(doc_, components_->table(), components_->changed(), *session_.messages))
             components_->set_changed(false);
     });
+    catalogue_closed();
 }
 
-void MainWindow::open_bill_editor() { bill_editor_->exec(); }
+void MainWindow::open_bill_editor() {
+    bill_editor_->exec();
+    catalogue_closed();
+}
 
 void MainWindow::open_benefits_window() {
     benefits_->exec();
@@ -405,6 +443,7 @@ void MainWindow::modify_community_list() {
     run([&] { community_list_closed(doc_, *session_.messages); });
     view(doc_.SG6)->refresh();
     update_save_state();
+    catalogue_closed();
 }
 
 void MainWindow::check_component_bills() {
@@ -436,8 +475,11 @@ void MainWindow::changeEvent(QEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    run([&] { close_command(doc_, *session_.dialogs, *session_.messages); });
-    event->accept();
+    bool may_close = false;
+    run([&] { may_close = close_command(doc_, *session_.dialogs, *session_.messages); });
+    update_save_state();
+    if (may_close) event->accept();
+    else event->ignore();
 }
 
 }  // namespace velmora::budget

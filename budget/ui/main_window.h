@@ -12,6 +12,8 @@
 #include <map>
 
 class QAction;
+class QLocale;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
@@ -34,6 +36,16 @@ class BenefitsWindow;
 class BillEditor;
 
 inline const char* kMainCaption = "Budget - Orvane";
+
+// The user's separators, from the locale: the decimal separator shown and
+// accepted in the windows and the thousands separator of the formatted
+// columns. One that is not a single ASCII character falls back to "." and
+// ","; a thousands separator equal to the decimal one becomes a space.
+struct Separators {
+    char decimal = '.';
+    char group = ',';
+};
+Separators user_separators(const QLocale& locale);
 
 struct Session {
     Messages* messages = nullptr;
@@ -105,6 +117,8 @@ private:
     void top_tab_shown(int index);
     void refresh_report();
     void update_save_state();
+    // After a catalogue window closed.
+    void catalogue_closed();
     // Runs an engine command; an exception is shown as the platform's error.
     template <class Fn>
     bool run(Fn&& fn);
@@ -119,6 +133,7 @@ private:
     QLineEdit* tools_ = nullptr;
     QPushButton* modify_ = nullptr;
     QPushButton* export_ = nullptr;
+    QLabel* funding_note_ = nullptr;
     std::map<QString, QAction*> actions_;
     std::map<QString, QToolButton*> tool_buttons_;
 

@@ -1,5 +1,7 @@
 #include "budget/ui/materials_editor.h"
 
+#include "common/numtext.h"
+
 #include "budget/ui/table_widths.h"
 #include "qtcommon/grid_view.h"
 
@@ -222,6 +224,9 @@ void MaterialsEditor::add_item() {
     if (!type) return;
     QDate today = QDate::currentDate();
     WizardTexts texts = wizard_->ask();
+    // Price, diameter, weight, percentage and labour days typed with the
+    // user's separator are stored with ".".
+    for (size_t k = 2; k < texts.size(); ++k) texts[k] = numtext::from_user_decimal(texts[k], doc_.decimal_separator);
     int row = insert_price_item(table_, *type, today.month(), today.year(), texts);
     if (row < 0) return;
     changed_ = true;
