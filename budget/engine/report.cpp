@@ -319,7 +319,8 @@ void benefits_window_closed(Document& doc, bool changed) {
 std::vector<int> highlighted_rows(const Document& doc, const Grid& t) {
     std::vector<int> rows;
     if (&t == &doc.SG11 || &t == &doc.SG12 || &t == &doc.SG13) {
-        if (t.row_count() > 2) rows.push_back(t.row_count() - 1);
+        // An empty report (at start and after New) has no totals row yet.
+        if (t.row_count() > 2 && t(0, t.row_count() - 1) == "Total") rows.push_back(t.row_count() - 1);
     } else if (&t == &doc.SG14) {
         for (int r = 1; r < t.row_count(); ++r)
             if (t(0, r) == "Subtotal" || t(0, r) == "Total") rows.push_back(r);

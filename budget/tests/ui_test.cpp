@@ -588,6 +588,11 @@ void BudgetUiTest::benefits_add_delete_save() {
     QCOMPARE(t.row(3), (std::vector<std::string>{"Total", "-----", "-----", "-----", "0.2"}));
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w));
+    // Moving around with the keys is no change.
+    w->view()->setFocus();
+    w->view()->set_current(1, 1);
+    QTest::keyClick(w->view(), Qt::Key_Down);
+    QVERIFY(!w->changed());
     type_cell(w->view(), 0, 2, "Holidays");
     type_cell(w->view(), 1, 2, "10");
     QCOMPARE(t.row(2), (std::vector<std::string>{"Holidays", "10", "3", "36.5", "0.1"}));

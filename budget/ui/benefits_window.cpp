@@ -51,7 +51,8 @@ BenefitsWindow::BenefitsWindow(Document& doc, Messages& messages, QWidget* paren
     connect(button("Save"), &QPushButton::clicked, this, &BenefitsWindow::save);
     connect(button("Cancel"), &QPushButton::clicked, this, &BenefitsWindow::reject);
     connect(view_, &qt::GridView::current_changed, this, [this](int, int row) { selected_ = row; });
-    connect(view_, &qt::GridView::key_released, this, [this] {
+    // Only a changed cell counts as a change: keys that move around do not.
+    connect(view_, &qt::GridView::cell_edited, this, [this] {
         changed_ = true;
         recompute();
     });
