@@ -1,6 +1,9 @@
 #include "common/inp_file.h"
 
 #include "common/errors.h"
+#include "common/textfile.h"
+
+#include "common/errors.h"
 #include "common/numtext.h"
 
 #include <algorithm>
@@ -96,6 +99,36 @@ std::vector<std::string> Writer::lines() const {
         }
     }
     return out;
+}
+
+bool export_command(const std::function<std::vector<std::string>()>& make_lines, const std::string& filter,
+                    const std::filesystem::path& dir, const std::string& file_name, FileDialogs& dialogs,
+                    Messages& messages) {
+    std::vector<std::string> lines;
+    try {
+        lines = make_lines();
+    } catch (const CommandError& e) {
+        messages.warning("Warning", e.what());
+        return false;
+    } catch (const ConversionError& e) {
+        messages.error(e.what());
+        return false;
+    }
+    FileDialogRequest request;
+    request.filter = filter;
+    request.filter_index = 1;
+    request.initial_dir = dir;
+    request.default_ext = "inp";
+    request.file_name = file_name;
+    auto choice = dialogs.save(request);
+    if (!choice) return false;
+    try {
+        textfile::write_lines(choice->path, lines);
+    } catch (const FileError& e) {
+        messages.error(e.what());
+        return false;
+    }
+    return true;
 }
 
 }  // namespace velmora::inp

@@ -3,6 +3,10 @@
 // (EPANET, SWMM): sections in brackets, one record per line, fields separated
 // by blanks, comments after ";". The writer lines up the fields of each
 // section in columns so the file reads well in a text editor.
+#include "common/ports.h"
+
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -56,5 +60,15 @@ private:
     };
     std::vector<Section> sections_;
 };
+
+// The File menu's export command of every designer: the file's lines are made
+// first, so a refusal (CommandError: no calculation, results out of date, a
+// name the simulator cannot hold) is a warning and an unreadable value
+// (ConversionError) an error, before any dialog opens; then the save dialog
+// (`filter`, proposing `file_name` in `dir`) and an atomic write. True when
+// the file was written.
+bool export_command(const std::function<std::vector<std::string>()>& make_lines, const std::string& filter,
+                    const std::filesystem::path& dir, const std::string& file_name, FileDialogs& dialogs,
+                    Messages& messages);
 
 }  // namespace velmora::inp

@@ -159,31 +159,8 @@ void write_epanet(const Document& doc, const std::filesystem::path& file) {
 }
 
 bool export_epanet_command(Document& doc, FileDialogs& dialogs, Messages& messages) {
-    TextList lines;
-    try {
-        lines = epanet_lines(doc);
-    } catch (const CommandError& e) {
-        messages.warning("Warning", e.what());
-        return false;
-    } catch (const ConversionError& e) {
-        messages.error(e.what());
-        return false;
-    }
-    FileDialogRequest request;
-    request.filter = kEpanetFilter;
-    request.filter_index = 1;
-    request.initial_dir = doc.carpetaproyectos;
-    request.default_ext = "inp";
-    request.file_name = doc.last_file.empty() ? doc.Edit1 : doc.last_file.stem().string();
-    auto choice = dialogs.save(request);
-    if (!choice) return false;
-    try {
-        textfile::write_lines(choice->path, lines);
-    } catch (const FileError& e) {
-        messages.error(e.what());
-        return false;
-    }
-    return true;
+    return inp::export_command([&] { return epanet_lines(doc); }, kEpanetFilter, doc.carpetaproyectos,
+                               doc.last_file.empty() ? doc.Edit1 : doc.last_file.stem().string(), dialogs, messages);
 }
 
 }  // namespace velmora::kelvaro

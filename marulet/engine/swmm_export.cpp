@@ -203,31 +203,9 @@ void write_swmm(const Document& doc, const std::filesystem::path& file) { textfi
 
 bool export_swmm_command(Document& doc, Messages& messages, FileDialogs& dialogs,
                          const std::filesystem::path& projects_dir) {
-    std::vector<std::string> lines;
-    try {
-        lines = swmm_lines(doc);
-    } catch (const CommandError& e) {
-        messages.warning("Warning", e.what());
-        return false;
-    } catch (const ConversionError& e) {
-        messages.error(e.what());
-        return false;
-    }
-    FileDialogRequest request;
-    request.filter = kSwmmFilter;
-    request.filter_index = 1;
-    request.initial_dir = projects_dir;
-    request.default_ext = "inp";
-    request.file_name = doc.project_file.empty() ? doc.project_name : doc.project_file.stem().string();
-    auto choice = dialogs.save(request);
-    if (!choice) return false;
-    try {
-        textfile::write_lines(choice->path, lines);
-    } catch (const FileError& e) {
-        messages.error(e.what());
-        return false;
-    }
-    return true;
+    return inp::export_command([&] { return swmm_lines(doc); }, kSwmmFilter, projects_dir,
+                               doc.project_file.empty() ? doc.project_name : doc.project_file.stem().string(), dialogs,
+                               messages);
 }
 
 }  // namespace velmora::marulet
