@@ -46,9 +46,12 @@ QByteArray http_fetch(const QString& url, const FetchProgress& progress, int tim
     QString error = reply->error() != QNetworkReply::NoError ? reply->errorString() : QString();
     reply->deleteLater();
     if (status >= 400) throw std::runtime_error(("HTTP error " + QString::number(status) + " for " + url).toStdString());
-    if (!error.isEmpty()) throw std::runtime_error(error.toStdString());
+    // A server that closes the connection before the announced length arrived
+    // is a cut transfer, whether or not the closing reached Qt as an error
+    // first (that depends on how the last packets arrive).
     if (length.isValid() && length.toLongLong() != data.size())
         throw std::runtime_error(("The transfer of " + url + " ended before its end").toStdString());
+    if (!error.isEmpty()) throw std::runtime_error(error.toStdString());
     return data;
 }
 
