@@ -783,27 +783,10 @@ void print_least_cost_page(Canvas& canvas, const Document& doc, const LeastCostD
 
 bool least_cost_export_command(Document& doc, const LeastCostDesign& design, FileDialogs& dialogs,
                                Messages& messages) {
-    FileDialogRequest request;
-    request.filter = kExportFilter;
-    request.filter_index = doc.export_filter == 2 ? 2 : 1;
-    request.initial_dir = doc.carpetaproyectos;
-    request.default_ext = request.filter_index == 2 ? "csv" : "xls";
-    request.file_name = doc.last_file.stem().string() + " -LeastCost";
-    auto choice = dialogs.save(request);
-    if (!choice) return false;
-    doc.export_filter = choice->filter_index == 2 ? 2 : 1;
-    try {
-        if (doc.export_filter == 1) {
-            write_least_cost_workbook(doc, design, choice->path);
-            messages.notice("The file has been saved");
-        } else {
-            write_least_cost_csv(doc, design, choice->path);
-        }
-    } catch (const FileError& e) {
-        messages.error(e.what());
-        return false;
-    }
-    return true;
+    return export_tables_command(
+        doc, dialogs, messages, " -LeastCost",
+        [&](const std::filesystem::path& f) { write_least_cost_workbook(doc, design, f); },
+        [&](const std::filesystem::path& f) { write_least_cost_csv(doc, design, f); }, false);
 }
 
 }  // namespace velmora::kelvaro

@@ -41,30 +41,39 @@ void write_results_workbook(const Document& doc, const std::filesystem::path& fi
 const char* const kExportFilter =
     "Excel file 97-2003 Excel file (*.xls)|*.xls|Commas separated values (*.csv)|*.csv";
 
-bool export_command(Document& doc, FileDialogs& dialogs, Messages& messages) {
+bool export_tables_command(Document& doc, FileDialogs& dialogs, Messages& messages, const std::string& name_suffix,
+                           const ExportWriter& workbook, const ExportWriter& csv, bool csv_becomes_last_file) {
     FileDialogRequest request;
     request.filter = kExportFilter;
     request.filter_index = doc.export_filter == 2 ? 2 : 1;
     request.initial_dir = doc.carpetaproyectos;
     request.default_ext = request.filter_index == 2 ? "csv" : "xls";
-    request.file_name = doc.last_file.stem().string() + " -SpreadSheet";
+    request.file_name = doc.last_file.stem().string() + name_suffix;
     auto choice = dialogs.save(request);
     if (!choice) return false;
     doc.export_filter = choice->filter_index == 2 ? 2 : 1;
     try {
         if (doc.export_filter == 1) {
-            write_results_workbook(doc, choice->path);
+            workbook(choice->path);
             messages.notice("The file has been saved");
         } else {
-            write_results_csv(doc, choice->path);
-            std::filesystem::path last = choice->path;
-            doc.last_file = last.replace_extension(".csv");
+            csv(choice->path);
+            if (csv_becomes_last_file) {
+                std::filesystem::path last = choice->path;
+                doc.last_file = last.replace_extension(".csv");
+            }
         }
     } catch (const FileError& e) {
         messages.error(e.what());
         return false;
     }
     return true;
+}
+
+bool export_command(Document& doc, FileDialogs& dialogs, Messages& messages) {
+    return export_tables_command(
+        doc, dialogs, messages, " -SpreadSheet", [&](const std::filesystem::path& f) { write_results_workbook(doc, f); },
+        [&](const std::filesystem::path& f) { write_results_csv(doc, f); }, true);
 }
 
 }  // namespace velmora::kelvaro

@@ -4,6 +4,8 @@
 #include "kelvaro/engine/document.h"
 
 #include <filesystem>
+#include <functional>
+#include <string>
 
 namespace velmora::kelvaro {
 
@@ -21,5 +23,13 @@ extern const char* const kExportFilter;  // workbook "(*.xls)" first, comma-sepa
 // comma-separated file, which becomes the last file. Returns true when a file
 // was written.
 bool export_command(Document& doc, FileDialogs& dialogs, Messages& messages);
+
+// The export dialog and write shared by the Spreadsheet and the Least Cost
+// tabs: proposed name "<last file><name_suffix>", the filter chosen last time
+// remembered, the workbook followed by "The file has been saved", or the
+// comma-separated file (which becomes the last file when csv_becomes_last_file).
+using ExportWriter = std::function<void(const std::filesystem::path&)>;
+bool export_tables_command(Document& doc, FileDialogs& dialogs, Messages& messages, const std::string& name_suffix,
+                           const ExportWriter& workbook, const ExportWriter& csv, bool csv_becomes_last_file);
 
 }  // namespace velmora::kelvaro
