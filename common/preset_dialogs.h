@@ -16,6 +16,8 @@ public:
     std::optional<FileChoice> open(const FileDialogRequest& request) override;
     std::optional<FileChoice> save(const FileDialogRequest& request) override { return real_.save(request); }
     bool pending() const { return !file_.empty(); }
+    // Answers the next Open dialog with `file` (empty: no answer pending).
+    void set_file(std::filesystem::path file) { file_ = std::move(file); }
 
 private:
     FileDialogs& real_;

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QMenu>
 #include <QPixmap>
 #include <QTimer>
 
@@ -11,6 +12,14 @@ bool save_png(QWidget* widget, const QString& file) {
     QApplication::processEvents();
     QPixmap pix = widget->grab();
     return !pix.isNull() && pix.save(file, "PNG");
+}
+
+bool save_menu_png(QMenu* menu, const QString& file) {
+    menu->popup(QPoint(0, 0));
+    QApplication::processEvents();
+    const bool saved = save_png(menu, file);
+    menu->hide();
+    return saved;
 }
 
 QString screenshot_dir() {

@@ -6,9 +6,13 @@
 
 #include <functional>
 
+class QMenu;
+
 namespace velmora::qt {
 
 bool save_png(QWidget* widget, const QString& file);
+// Pops the menu up, saves what it shows and closes it again.
+bool save_menu_png(QMenu* menu, const QString& file);
 
 // The folder where tests put their screenshots: $VELMORA_SCREENSHOT_DIR, else
 // "screenshots" below the current folder; created on demand.

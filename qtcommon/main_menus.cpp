@@ -1,0 +1,274 @@
+#include "qtcommon/main_menus.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSettings>
+#include <QStatusBar>
+#include <QUrl>
+
+namespace velmora::qt {
+namespace {
+
+QString tr(const char* text) { return QCoreApplication::translate("velmora::qt::MainMenus", text); }
+
+constexpr const char* kRecentKey = "recent_projects";
+
+QSettings user_settings(const QString& program) {
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, "Velmora", program);
+}
+
+}  // namespace
+
+QString plain_text(const QString& menu_text) {
+    QString t = menu_text;
+    t.replace("&&", QChar(0x1));
+    t.remove('&');
+    t.replace(QChar(0x1), "&");
+    if (t.endsWith("...")) t.chop(3);
+    if (t.endsWith(QChar(0x2026))) t.chop(1);
+    return t.trimmed();
+}
+
+// ---- recent projects ------------------------------------------------------
+
+RecentProjects::RecentProjects(QString program) : program_(std::move(program)) {}
+
+QStringList RecentProjects::files() const {
+    QStringList list = user_settings(program_).value(kRecentKey).toStringList();
+    list.removeAll(QString());
+    while (list.size() > kCount) list.removeLast();
+    return list;
+}
+
+void RecentProjects::add(const QString& file) {
+    if (file.isEmpty()) return;
+    const QString path = QDir::cleanPath(QFileInfo(file).absoluteFilePath());
+    QStringList list = files();
+    list.removeAll(path);
+    list.prepend(path);
+    while (list.size() > kCount) list.removeLast();
+    QSettings s = user_settings(program_);
+    s.setValue(kRecentKey, list);
+    s.sync();
+}
+
+void RecentProjects::remove(const QString& file) {
+    QStringList list = files();
+    if (list.removeAll(file) == 0) return;
+    QSettings s = user_settings(program_);
+    s.setValue(kRecentKey, list);
+    s.sync();
+}
+
+// ---- menus ----------------------------------------------------------------
+
+MainMenus::MainMenus(QMainWindow* window, QString program, Messages* messages, FileDialogs* dialogs)
+    : QObject(window),
+      window_(window),
+      program_(std::move(program)),
+      messages_(messages),
+      preset_(std::make_unique<PresetOpenDialogs>(*dialogs, std::filesystem::path())),
+      recent_(program_) {
+    project_label_ = new QLabel(window);
+    project_label_->setObjectName("project_name");
+    // A permanent widget stays at the right of the status bar whatever
+    // panels a tab adds or hides on the left.
+    window->statusBar()->addPermanentWidget(project_label_);
+    set_project({});
+}
+
+MainMenus::~MainMenus() = default;
+
+QAction* MainMenus::take(QAction* action, const QString& text, QKeySequence::StandardKey key) {
+    if (!action) return nullptr;
+    // A tool bar button keeps its own hint as the tool tip; the menu shows the
+    // standard text.
+    const QString hint = action->toolTip();
+    const bool own_hint = !hint.isEmpty() && hint != plain_text(action->text());
+    action->setText(text);
+    if (own_hint) action->setToolTip(hint);
+    if (key != QKeySequence::UnknownKey) {
+        action->setShortcuts(key);
+        action->setShortcutContext(Qt::WindowShortcut);
+    }
+    // The shortcut works whether or not the action's menu or button is shown.
+    if (window_ && !window_->actions().contains(action)) window_->addAction(action);
+    return action;
+}
+
+QMenu* MainMenus::build_file_menu(const FileMenuEntries& e) {
+    file_ = window_->menuBar()->addMenu(tr("&File"));
+    file_->setObjectName("file_menu");
+    auto put = [this](QAction* a) {
+        if (a) file_->addAction(a);
+    };
+    put(take(e.new_project, tr("&New"), QKeySequence::New));
+    open_ = take(e.open, tr("&Open..."), QKeySequence::Open);
+    put(open_);
+    put(take(e.save, tr("&Save"), QKeySequence::Save));
+    put(take(e.save_as, tr("Save &As..."), QKeySequence::SaveAs));
+    file_->addSeparator();
+    put(take(e.print, tr("&Print..."), QKeySequence::Print));
+    put(take(e.export_, tr("&Export..."), QKeySequence::UnknownKey));
+    for (QAction* a : e.more) {
+        if (a)
+            file_->addAction(a);
+        else
+            file_->addSeparator();
+    }
+    file_->addSeparator();
+    exit_ = e.exit;
+    if (!exit_) {
+        exit_ = new QAction(window_);
+        exit_->setObjectName("Exit");
+        connect(exit_, &QAction::triggered, window_, &QWidget::close);
+    }
+    take(exit_, tr("E&xit"), QKeySequence::Quit);
+    // Ctrl+Q where the platform names no quit key.
+    if (exit_->shortcuts().isEmpty()) exit_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    recent_separator_ = file_->addSeparator();
+    file_->addAction(exit_);
+    refill_recent();
+    return file_;
+}
+
+QMenu* MainMenus::edit_menu() {
+    if (edit_) return edit_;
+    edit_ = new QMenu(tr("&Edit"), window_);
+    edit_->setObjectName("edit_menu");
+    QMenuBar* bar = window_->menuBar();
+    const QList<QAction*> top = bar->actions();
+    const int after = file_ ? static_cast<int>(top.indexOf(file_->menuAction())) : -1;
+    if (after >= 0 && after + 1 < top.size())
+        bar->insertMenu(top.at(after + 1), edit_);
+    else
+        bar->addMenu(edit_);
+    return edit_;
+}
+
+void MainMenus::add_undo_redo(QAction* undo, QAction* redo) {
+    QMenu* edit = edit_menu();
+    QAction* first = edit->actions().isEmpty() ? nullptr : edit->actions().first();
+    if (undo) {
+        undo->setShortcuts(QKeySequence::Undo);
+        undo->setShortcutContext(Qt::WindowShortcut);
+        edit->insertAction(first, undo);
+    }
+    if (redo) {
+        QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::Redo);
+        for (const QKeySequence& k : {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)})
+            if (!keys.contains(k)) keys << k;
+        redo->setShortcuts(keys);
+        redo->setShortcutContext(Qt::WindowShortcut);
+        edit->insertAction(first, redo);
+    }
+    if (first && (undo || redo)) edit->insertSeparator(first);
+}
+
+QMenu* MainMenus::build_help_menu(QAction* contents, const QList<QAction*>& more) {
+    QMenu* help = window_->menuBar()->addMenu(tr("&Help"));
+    help->setObjectName("help_menu");
+    if (contents) {
+        contents->setShortcuts(QKeySequence::HelpContents);
+        contents->setShortcutContext(Qt::WindowShortcut);
+        if (!window_->actions().contains(contents)) window_->addAction(contents);
+        help->addAction(contents);
+    }
+    for (QAction* a : more)
+        if (a) help->addAction(a);
+    return help;
+}
+
+void MainMenus::set_calculate(QAction* calculate) {
+    if (!calculate) return;
+    calculate->setShortcut(QKeySequence(Qt::Key_F5));
+    calculate->setShortcutContext(Qt::WindowShortcut);
+    if (!window_->actions().contains(calculate)) window_->addAction(calculate);
+}
+
+void MainMenus::set_project(const std::filesystem::path& file) {
+    const QString path = QString::fromStdString(file.string());
+    if (path.isEmpty()) {
+        project_label_->setText(tr("Project: (not saved yet)"));
+        project_label_->setToolTip(QString());
+        return;
+    }
+    project_label_->setText(tr("Project: %1").arg(QFileInfo(path).fileName()));
+    project_label_->setToolTip(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
+    recent_.add(path);
+    refill_recent();
+}
+
+void MainMenus::refill_recent() {
+    if (!file_) return;
+    for (QAction* a : recent_actions_) {
+        file_->removeAction(a);
+        a->deleteLater();
+    }
+    recent_actions_.clear();
+    const QStringList files = recent_.files();
+    for (int i = 0; i < files.size(); ++i) {
+        const QString file = files.at(i);
+        QString name = QFileInfo(file).fileName();
+        name.replace('&', "&&");
+        auto* a = new QAction(QString("&%1 %2").arg(i + 1).arg(name), file_);
+        a->setToolTip(QDir::toNativeSeparators(file));
+        a->setStatusTip(QDir::toNativeSeparators(file));
+        a->setData(file);
+        connect(a, &QAction::triggered, this, [this, file] { open_recent(file); });
+        file_->insertAction(recent_separator_, a);
+        recent_actions_ << a;
+    }
+    // The menu collapses the separator before the list when it is empty.
+}
+
+void MainMenus::open_recent(const QString& file) {
+    if (!QFileInfo(file).isFile()) {
+        recent_.remove(file);
+        refill_recent();
+        if (messages_)
+            messages_->warning(tr("Recent projects").toStdString(),
+                               tr("\"%1\": the file does not exist; it was removed from the recent projects.")
+                                   .arg(QDir::toNativeSeparators(file))
+                                   .toStdString());
+        return;
+    }
+    if (!open_ || !open_->isEnabled()) return;
+    preset_->set_file(file.toStdString());
+    open_->trigger();
+    // A save question answered with Cancel never reached the Open dialog: the
+    // next Open must ask the user again.
+    preset_->set_file({});
+}
+
+// ---- help -----------------------------------------------------------------
+
+bool open_help_page(const std::filesystem::path& page, Messages& messages,
+                    const std::function<bool(const QString& file)>& open_url) {
+    const QString file = QString::fromStdString(page.string());
+    if (page.empty() || !QFileInfo(file).isFile()) {
+        messages.warning(tr("Help").toStdString(),
+                         tr("The help page \"%1\" is not installed.").arg(QDir::toNativeSeparators(file)).toStdString());
+        return false;
+    }
+    if (!open_url || !open_url(file)) {
+        messages.warning(tr("Help").toStdString(),
+                         tr("No web browser could be started to show the help page \"%1\". Open that file with a "
+                            "web browser.")
+                             .arg(QDir::toNativeSeparators(file))
+                             .toStdString());
+        return false;
+    }
+    return true;
+}
+
+bool open_with_desktop(const QString& file) { return QDesktopServices::openUrl(QUrl::fromLocalFile(file)); }
+
+}  // namespace velmora::qt
