@@ -19,6 +19,7 @@
 #include "qtcommon/print_dialog.h"
 #include "qtcommon/qt_ports.h"
 #include "qtcommon/survey_book_window.h"
+#include "qtcommon/tab_lock.h"
 #include "qtcommon/table_panel.h"
 
 #include <QAction>
@@ -102,7 +103,12 @@ MainWindow::MainWindow(Document doc, Session session) : doc_(std::move(doc)), se
     tabs_->addTab(build_data_tab(), "Data/Drawing");
     tabs_->addTab(build_results_tab(), "Spreadsheet");
     tabs_->addTab(build_profiles_tab(), "Profiles");
-    connect(tabs_, &QTabWidget::currentChanged, this, &MainWindow::tab_changed);
+    // The tabs refuse to change until a calculation has run.
+    tab_lock_ = new qt::TabLock(tabs_, qt::stay_on_shown_tab_until([this] { return doc_.mostrarcalculos; }),
+                                [this](int index) {
+                                    doc_.current_tab = index;
+                                    statusBar()->setVisible(index == 2);
+                                });
 
     // Progress of "To Calculate" and its status text, under the tabs.
     progress_ = new QProgressBar(this);
@@ -366,7 +372,7 @@ void MainWindow::sync() {
     plan_->sync();
     profile_->perfiles = doc_.profiles_enabled;
     profile_->update();
-    show_tab(doc_.current_tab);
+    tab_lock_->show(doc_.current_tab);
 }
 
 // Results computed from data changed since carry a note on their tabs and
@@ -385,27 +391,6 @@ void MainWindow::show_results_state() {
     stale_note_->setVisible(stale);
     results_note_->setText(stale ? kOutOfDateNote : QString());
     results_note_->setVisible(stale);
-}
-
-void MainWindow::show_tab(int index) {
-    if (tabs_->currentIndex() == index) return;
-    switching_ = true;
-    tabs_->setCurrentIndex(index);
-    switching_ = false;
-    shown_tab_ = index;
-    statusBar()->setVisible(index == 2);
-}
-
-// The tabs refuse to change until a calculation has run.
-void MainWindow::tab_changed(int index) {
-    if (switching_) return;
-    if (!doc_.mostrarcalculos && index != shown_tab_) {
-        show_tab(shown_tab_);
-        return;
-    }
-    shown_tab_ = index;
-    doc_.current_tab = index;
-    statusBar()->setVisible(index == 2);
 }
 
 void MainWindow::becoming_active() {
@@ -454,8 +439,7 @@ void MainWindow::to_calculate() {
 
 void MainWindow::least_cost_design() {
     if (!doc_.print_enabled) return;
-    doc_.current_tab = 3;
-    show_tab(3);
+    tab_lock_->show(3);
     least_cost_->design_least_cost();
     sync();
 }

@@ -25,6 +25,7 @@ class QTabWidget;
 
 namespace velmora::qt {
 class AboutDialog;
+class TabLock;
 class PrintDialog;
 class SurveyBookWindow;
 }  // namespace velmora::qt
@@ -120,9 +121,7 @@ private:
     QWidget* build_results_tab();
     QWidget* build_profiles_tab();
     void sync();
-    void show_tab(int index);
     void show_results_state();
-    void tab_changed(int index);
     void project_box_key(int box);
     void import_survey(const terrain::SurveyBook& book);
     template <class F>
@@ -132,8 +131,7 @@ private:
     Session session_;
     QLineEdit* edits_[3] = {};
     QTabWidget* tabs_ = nullptr;
-    int shown_tab_ = 0;
-    bool switching_ = false;
+    qt::TabLock* tab_lock_ = nullptr;
     qt::GridView* input_view_ = nullptr;
     qt::GridView* results_view_ = nullptr;
     qt::GridView* nodes_view_ = nullptr;

@@ -20,6 +20,7 @@
 #include "qtcommon/qt_canvas.h"
 #include "qtcommon/qt_ports.h"
 #include "qtcommon/survey_book_window.h"
+#include "qtcommon/tab_lock.h"
 #include "qtcommon/table_panel.h"
 
 #include <QAction>
@@ -91,7 +92,9 @@ MainWindow::MainWindow(Document doc, Session session)
     tabs_->addTab(build_data_tab(), "Data/Drawing");
     tabs_->addTab(build_results_tab(), "Spreadsheet");
     tabs_->addTab(build_profiles_tab(), "Profiles");
-    connect(tabs_, &QTabWidget::currentChanged, this, &MainWindow::tab_changed);
+    // The results tabs refuse to open until a calculation has run.
+    tab_lock_ = new qt::TabLock(tabs_, qt::only_first_tab_until([this] { return doc_.mostrarresultados; }),
+                                [this](int index) { statusBar()->setVisible(index == 2); });
 
     progress_ = new QProgressBar(this);
     progress_->setRange(0, 100);
@@ -307,26 +310,7 @@ void MainWindow::sync() {
     if (doc_.progress_counter == 0 && !doc_.calcular_enabled) progress_->hide();
     plan_->sync();
     profile_->update();
-    if (!doc_.mostrarresultados && shown_tab_ != 0) show_tab(0);
-}
-
-void MainWindow::show_tab(int index) {
-    shown_tab_ = index;
-    switching_ = true;
-    tabs_->setCurrentIndex(index);
-    switching_ = false;
-    statusBar()->setVisible(index == 2);
-}
-
-// The results tabs refuse to open until a calculation has run.
-void MainWindow::tab_changed(int index) {
-    if (switching_) return;
-    if (!doc_.mostrarresultados && index != 0) {
-        show_tab(shown_tab_);
-        return;
-    }
-    shown_tab_ = index;
-    statusBar()->setVisible(index == 2);
+    if (!doc_.mostrarresultados && tab_lock_->shown() != 0) tab_lock_->show(0);
 }
 
 void MainWindow::becoming_active() {
@@ -347,7 +331,7 @@ void MainWindow::to_calculate() {
         view_current_->setChecked(doc_.view == View::Current);
         view_future_->setChecked(doc_.view == View::Future);
         sync();
-        show_tab(1);
+        tab_lock_->show(1);
         return;
     }
     sync();
@@ -372,7 +356,7 @@ void MainWindow::open_project() {
             editor_->plan_replaced();
     });
     sync();
-    if (!doc_.mostrarresultados || tabs_->currentIndex() != 0) show_tab(0);
+    if (!doc_.mostrarresultados || tabs_->currentIndex() != 0) tab_lock_->show(0);
 }
 
 void MainWindow::save_project() {
@@ -457,7 +441,7 @@ void MainWindow::survey_exported(const Grid& survey, int view) {
     const terrain::PlanArea area{client.width(), client.height()};
     guarded([&] { editor_->import_survey(survey, static_cast<terrain::SurveyView>(view), area); });
     sync();
-    show_tab(0);
+    tab_lock_->show(0);
 }
 
 void MainWindow::wheelEvent(QWheelEvent* event) {

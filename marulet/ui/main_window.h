@@ -29,6 +29,7 @@ class QTabWidget;
 
 namespace velmora::qt {
 class AboutDialog;
+class TabLock;
 class PrintDialog;
 class SurveyBookWindow;
 }  // namespace velmora::qt
@@ -118,8 +119,6 @@ private:
     QWidget* build_data_tab();
     QWidget* build_results_tab();
     QWidget* build_profiles_tab();
-    void tab_changed(int index);
-    void show_tab(int index);
     void survey_exported(const Grid& survey, int view);
     template <class F>
     bool guarded(F&& command);
@@ -129,8 +128,7 @@ private:
     std::unique_ptr<PlanEditor> editor_;
     QLineEdit* project_ = nullptr;
     QTabWidget* tabs_ = nullptr;
-    int shown_tab_ = 0;
-    bool switching_ = false;
+    qt::TabLock* tab_lock_ = nullptr;
     qt::GridView* pipe_view_ = nullptr;
     qt::GridView* results_view_ = nullptr;
     QRadioButton* view_current_ = nullptr;

@@ -3,6 +3,7 @@
 #include "qtcommon/print_dialog.h"
 #include "qtcommon/qt_canvas.h"
 #include "qtcommon/qt_ports.h"
+#include "qtcommon/tab_lock.h"
 #include "qtcommon/window_capture.h"
 
 #include <QApplication>
@@ -19,6 +20,7 @@
 #include <QSlider>
 #include <QWheelEvent>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -39,6 +41,7 @@ private slots:
     void save_dialog_extension_follows_the_chosen_filter();
     void plan_panel_forwards_the_mouse_and_shows_the_panels();
     void message_boxes_carry_their_titles_and_icons();
+    void tab_lock_follows_its_rule();
 };
 
 namespace {
@@ -453,6 +456,50 @@ void QtCommonTest::message_boxes_carry_their_titles_and_icons() {
     messages.warning("Warning", "Pipes with incomplete Data: 2");
     QCOMPARE(seen.title, QString("Warning"));
     QCOMPARE(seen.icon, QMessageBox::Warning);
+}
+
+// The designers' tab rules: the user's changes are refused or kept, the
+// program shows any tab, and every tab shown is reported.
+void QtCommonTest::tab_lock_follows_its_rule() {
+    struct Step {
+        bool program;  // shown by the program, else chosen by the user
+        int wanted;
+        int kelvaro, marulet;  // the tab shown afterwards
+    };
+    // Before any calculation.
+    const Step closed[] = {
+        {false, 1, 0, 0},  // the results stay closed
+        {true, 1, 1, 1},   // the program may show them
+        {false, 2, 1, 1},
+        {false, 0, 1, 0},  // Kelvaro stays on the tab shown; Marulet lets the first tab be chosen
+    };
+    for (bool kelvaro : {true, false}) {
+        QTabWidget tabs;
+        for (const char* name : {"Data/Drawing", "Spreadsheet", "Profiles"}) tabs.addTab(new QWidget, name);
+        bool open = false;
+        QList<int> reported;
+        auto opened = [&open] { return open; };
+        TabLock lock(&tabs, kelvaro ? stay_on_shown_tab_until(opened) : only_first_tab_until(opened),
+                     [&](int index) { reported << index; });
+        for (const Step& s : closed) {
+            if (s.program)
+                lock.show(s.wanted);
+            else
+                tabs.setCurrentIndex(s.wanted);
+            const int expected = kelvaro ? s.kelvaro : s.marulet;
+            QCOMPARE(tabs.currentIndex(), expected);
+            QCOMPARE(lock.shown(), expected);
+            QCOMPARE(reported.last(), expected);
+        }
+        // After a calculation every tab may be chosen.
+        open = true;
+        for (int wanted : {2, 1, 0, 2}) {
+            tabs.setCurrentIndex(wanted);
+            QCOMPARE(tabs.currentIndex(), wanted);
+            QCOMPARE(lock.shown(), wanted);
+            QCOMPARE(reported.last(), wanted);
+        }
+    }
 }
 
 QTEST_MAIN(QtCommonTest)
