@@ -2,6 +2,9 @@
 
 #include "common/folders.h"
 
+#include "common/errors.h"
+#include "common/textfile.h"
+
 #include <cstdlib>
 
 namespace velmora {
@@ -42,6 +45,25 @@ std::vector<std::string> provision_reference_files(const fs::path& from, const f
             copied.push_back(entry.path().filename().string());
     }
     return copied;
+}
+
+std::vector<std::string> provision_examples(const fs::path& examples, const fs::path& projects, const fs::path& marker) {
+    std::error_code ec;
+    if (marker.empty() || fs::exists(marker, ec)) return {};
+    if (examples.empty() || !fs::is_directory(examples, ec)) return {};
+    std::vector<std::string> copied = provision_reference_files(examples, projects);
+    try {
+        ensure_dir(marker.parent_path());
+        textfile::write_lines(marker, {"The example projects were copied into " + projects.string() + "."});
+    } catch (const FileError&) {
+        // Without the marker the next start tries again, still never
+        // overwriting a file.
+    }
+    return copied;
+}
+
+fs::path examples_marker(const fs::path& database_dir) {
+    return database_dir.parent_path() / "examples copied";
 }
 
 }  // namespace velmora

@@ -20,4 +20,17 @@ std::filesystem::path shipped_data_dir(const std::string& program, const std::fi
 std::vector<std::string> provision_reference_files(const std::filesystem::path& from,
                                                    const std::filesystem::path& to);
 
+// The example projects: the regular files of `examples` are copied into the
+// user's Projects folder `projects` once, at the program's first start (when
+// `marker` does not exist yet), and never over a file of the same name. The
+// marker is written afterwards, so examples the user deleted or changed later
+// are left alone. Returns the names copied.
+std::vector<std::string> provision_examples(const std::filesystem::path& examples,
+                                            const std::filesystem::path& projects,
+                                            const std::filesystem::path& marker);
+
+// Where provision_examples keeps its marker for one program: beside the
+// program's data folder ("<common>/Velmora/<Program>/examples copied").
+std::filesystem::path examples_marker(const std::filesystem::path& database_dir);
+
 }  // namespace velmora

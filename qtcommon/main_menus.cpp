@@ -36,6 +36,23 @@ QString plain_text(const QString& menu_text) {
     return t.trimmed();
 }
 
+QList<QKeySequence> standard_keys(QKeySequence::StandardKey key) {
+    QList<QKeySequence> keys = QKeySequence::keyBindings(key);
+    if (!keys.isEmpty()) return keys;
+    switch (key) {
+    case QKeySequence::New: return {QKeySequence(Qt::CTRL | Qt::Key_N)};
+    case QKeySequence::Open: return {QKeySequence(Qt::CTRL | Qt::Key_O)};
+    case QKeySequence::Save: return {QKeySequence(Qt::CTRL | Qt::Key_S)};
+    case QKeySequence::SaveAs: return {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)};
+    case QKeySequence::Print: return {QKeySequence(Qt::CTRL | Qt::Key_P)};
+    case QKeySequence::Quit: return {QKeySequence(Qt::CTRL | Qt::Key_Q)};
+    case QKeySequence::HelpContents: return {QKeySequence(Qt::Key_F1)};
+    case QKeySequence::Undo: return {QKeySequence(Qt::CTRL | Qt::Key_Z)};
+    case QKeySequence::Redo: return {QKeySequence(Qt::CTRL | Qt::Key_Y)};
+    default: return {};
+    }
+}
+
 // ---- recent projects ------------------------------------------------------
 
 RecentProjects::RecentProjects(QString program) : program_(std::move(program)) {}
@@ -95,7 +112,7 @@ QAction* MainMenus::take(QAction* action, const QString& text, QKeySequence::Sta
     action->setText(text);
     if (own_hint) action->setToolTip(hint);
     if (key != QKeySequence::UnknownKey) {
-        action->setShortcuts(key);
+        action->setShortcuts(standard_keys(key));
         action->setShortcutContext(Qt::WindowShortcut);
     }
     // The shortcut works whether or not the action's menu or button is shown.
@@ -131,8 +148,6 @@ QMenu* MainMenus::build_file_menu(const FileMenuEntries& e) {
         connect(exit_, &QAction::triggered, window_, &QWidget::close);
     }
     take(exit_, tr("E&xit"), QKeySequence::Quit);
-    // Ctrl+Q where the platform names no quit key.
-    if (exit_->shortcuts().isEmpty()) exit_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     recent_separator_ = file_->addSeparator();
     file_->addAction(exit_);
     refill_recent();
@@ -157,12 +172,12 @@ void MainMenus::add_undo_redo(QAction* undo, QAction* redo) {
     QMenu* edit = edit_menu();
     QAction* first = edit->actions().isEmpty() ? nullptr : edit->actions().first();
     if (undo) {
-        undo->setShortcuts(QKeySequence::Undo);
+        undo->setShortcuts(standard_keys(QKeySequence::Undo));
         undo->setShortcutContext(Qt::WindowShortcut);
         edit->insertAction(first, undo);
     }
     if (redo) {
-        QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::Redo);
+        QList<QKeySequence> keys = standard_keys(QKeySequence::Redo);
         for (const QKeySequence& k : {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)})
             if (!keys.contains(k)) keys << k;
         redo->setShortcuts(keys);
@@ -176,7 +191,7 @@ QMenu* MainMenus::build_help_menu(QAction* contents, const QList<QAction*>& more
     QMenu* help = window_->menuBar()->addMenu(tr("&Help"));
     help->setObjectName("help_menu");
     if (contents) {
-        contents->setShortcuts(QKeySequence::HelpContents);
+        contents->setShortcuts(standard_keys(QKeySequence::HelpContents));
         contents->setShortcutContext(Qt::WindowShortcut);
         if (!window_->actions().contains(contents)) window_->addAction(contents);
         help->addAction(contents);

@@ -40,6 +40,10 @@ namespace velmora::qt {
 // "Open", "Save &As..." -> "Save As" (what a tool button or a test calls it).
 QString plain_text(const QString& menu_text);
 
+// The platform's keys for a standard command, or where the platform names
+// none (Save As and Quit on some desktops) the usual ones: Ctrl+Shift+S, Ctrl+Q.
+QList<QKeySequence> standard_keys(QKeySequence::StandardKey key);
+
 // The recent projects of one program, most recent first, at most kCount,
 // kept per user in the program's QSettings (IniFormat, UserScope, organization
 // "Velmora"; tests move the user scope with QSettings::setPath).

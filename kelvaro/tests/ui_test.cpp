@@ -5,6 +5,7 @@
 #include "common/numtext.h"
 #include "common/provision.h"
 #include "common/textfile.h"
+#include "common/unsaved.h"
 #include "kelvaro/engine/epanet_export.h"
 #include "kelvaro/engine/options.h"
 #include "kelvaro/engine/results_export.h"
@@ -14,6 +15,7 @@
 #include "kelvaro/ui/plan_view.h"
 #include "kelvaro/ui/profile_view.h"
 #include "qtcommon/about_dialog.h"
+#include "qtcommon/main_menus.h"
 #include "qtcommon/survey_book_window.h"
 #include "qtcommon/window_capture.h"
 
@@ -27,6 +29,8 @@
 #include <QMenuBar>
 #include <QPrinter>
 #include <QProcess>
+#include <QSettings>
+#include <QSignalSpy>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
@@ -39,6 +43,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <map>
 #include <memory>
 
 using namespace velmora;
@@ -87,6 +92,9 @@ private slots:
     void profiles_reading_cursor_and_grid_controls();
     void printing_documents_and_previews();
     void help_about_and_survey_book();
+    void shortcuts_trigger_their_commands();
+    void recent_projects_survive_a_restart_and_open_through_open();
+    void options_and_diameters_cancel_leave_the_files_as_they_were();
 
 private:
     std::unique_ptr<ui::MainWindow> make_window();
@@ -104,6 +112,7 @@ private:
 
 void KelvaroUiTest::init() {
     tmp_ = std::make_unique<QTemporaryDir>();
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, tmp_->path() + "/config");
     const fs::path root = tmp_->path().toStdString();
     qputenv("VELMORA_COMMON_DOCUMENTS", QByteArray::fromStdString((root / "common").string()));
     qputenv("VELMORA_USER_DOCUMENTS", QByteArray::fromStdString((root / "user").string()));
@@ -134,7 +143,11 @@ std::unique_ptr<ui::MainWindow> KelvaroUiTest::make_window() {
     session.messages = &messages_;
     session.dialogs = &dialogs_;
     session.clipboard = &clipboard_;
-    session.open_help = [this](const QString& file) { help_opened_ = file; };
+    session.help_page = kData / "help" / "Kelvaro Help.html";
+    session.open_help = [this](const QString& file) {
+        help_opened_ = file;
+        return true;
+    };
     return std::make_unique<ui::MainWindow>(std::move(doc), session);
 }
 
@@ -210,9 +223,10 @@ void KelvaroUiTest::paste_readiness_calculate_and_tabs() {
     // Now the tabs change freely.
     tabs->setCurrentIndex(2);
     QCOMPARE(tabs->currentIndex(), 2);
-    QVERIFY(w_->statusBar()->isVisible());
+    QVERIFY(w_->status_panel(0)->isVisible());
     tabs->setCurrentIndex(0);
-    QVERIFY(!w_->statusBar()->isVisible());
+    QVERIFY(!w_->status_panel(0)->isVisible());
+    QVERIFY(w_->statusBar()->isVisible());  // the project's name stays
 
     // A refused table: a terminal pipe without households.
     w_->document().ZCSG4.set_cell(6, 4, "0");
@@ -423,7 +437,7 @@ void KelvaroUiTest::export_to_epanet_only_after_a_current_calculation() {
     QVERIFY(epanet);
     // The File menu as the user opens it.
     QMenu* file = w_->menuBar()->actions().front()->menu();
-    QCOMPARE(file->title(), QString("File"));
+    QCOMPARE(file->title(), QString("&File"));
     file->popup(w_->mapToGlobal(QPoint(0, 0)));
     QVERIFY(QTest::qWaitForWindowExposed(file));
     QVERIFY(qt::save_png(file, shot("file_menu")));
@@ -635,7 +649,8 @@ void KelvaroUiTest::printing_documents_and_previews() {
 
 void KelvaroUiTest::help_about_and_survey_book() {
     w_->action("Kelvaro Help")->trigger();
-    QCOMPARE(help_opened_.toStdString(), (database_ / "Kelvaro Help.html").string());
+    // The installed data folder's page (here the build's), not a copy.
+    QCOMPARE(help_opened_.toStdString(), (kData / "help" / "Kelvaro Help.html").string());
     QVERIFY(fs::exists(help_opened_.toStdString()));
     QString about_text;
     when_modal([&](QWidget* modal) {
@@ -655,6 +670,159 @@ void KelvaroUiTest::help_about_and_survey_book() {
     QCOMPARE(survey_caption, QString("Survey Book"));
     QVERIFY(messages_.records().empty());
     QCOMPARE(w_->document().tramosnudos, TextLists{});
+}
+
+// Each standard key reaches the command of its menu entry and tool bar button.
+void KelvaroUiTest::shortcuts_trigger_their_commands() {
+    open_example();
+    QApplication::setActiveWindow(w_.get());
+    QVERIFY(QTest::qWaitForWindowActive(w_.get()));
+    messages_.clear();
+    const struct {
+        QKeySequence key;
+        const char* command;
+    } table[] = {
+        {qt::standard_keys(QKeySequence::New).first(), "New"},
+        {qt::standard_keys(QKeySequence::Open).first(), "Open a Kelvaro File"},
+        {qt::standard_keys(QKeySequence::Save).first(), "Save a Kelvaro File"},
+        {qt::standard_keys(QKeySequence::Print).first(), "Print the Spreadsheet"},
+        {qt::standard_keys(QKeySequence::HelpContents).first(), "Kelvaro Help"},
+        {Qt::Key_F5, "To Calculate"},
+        {qt::standard_keys(QKeySequence::Quit).first(), "Exit"},
+    };
+    // Open the example again after New, answer the dialogs with Cancel.
+    for (const auto& row : table) {
+        if (QString(row.command) == "Print the Spreadsheet") {
+            dialogs_.push(FileChoice{kExample, 1});
+            w_->action("Open")->trigger();
+            calculate();
+            when_modal([](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); });
+        }
+        if (QString(row.command) == "To Calculate") {
+            dialogs_.push(FileChoice{kExample, 1});
+            w_->action("Open")->trigger();
+            w_->document().cambios = false;
+        }
+        QAction* a = w_->action(row.command);
+        QVERIFY2(a, row.command);
+        QSignalSpy spy(a, &QAction::triggered);
+        QApplication::setActiveWindow(w_.get());
+        const QKeyCombination key = row.key[0];
+        QTest::keyClick(w_.get(), key.key(), key.keyboardModifiers());
+        QVERIFY2(spy.count() == 1, row.command);
+    }
+    // The commands ran: the calculation filled the results, Exit closed the window.
+    QVERIFY(w_->results_view()->model()->rowCount() > 2);
+    QVERIFY(!w_->isVisible());
+    QVERIFY(help_opened_.endsWith("Kelvaro Help.html"));
+
+    // Each menu entry is the tool bar's action itself.
+    w_->show();
+    QMenu* file = w_->menus()->file_menu();
+    QVERIFY(file->actions().contains(w_->action("Open a Kelvaro File")));
+    QVERIFY(file->actions().contains(w_->action("Save a Kelvaro File")));
+    QVERIFY(file->actions().contains(w_->action("Print the Spreadsheet")));
+    QCOMPARE(w_->action("Open")->text(), QString("&Open..."));
+}
+
+void KelvaroUiTest::recent_projects_survive_a_restart_and_open_through_open() {
+    open_example();
+    QCOMPARE(w_->menus()->project_label()->text(), QString("Project: villa_alta.bra"));
+    // Saved under another name: both listed, the newest first.
+    w_->edit(1)->setText("Copy");
+    w_->document().Edit1 = "Copy";
+    dialogs_.push(FileChoice{projects_ / "copy.bra", 1});
+    w_->action("Save a Kelvaro File")->trigger();
+    QCOMPARE(w_->menus()->project_label()->text(), QString("Project: copy.bra"));
+    const QStringList expected{QString::fromStdString((projects_ / "copy.bra").string()),
+                               QString::fromStdString(kExample.string())};
+    QCOMPARE(w_->menus()->recent().files(), expected);
+
+    // The program started again.
+    w_->document().cambios = false;
+    w_.reset();
+    w_ = make_window();
+    w_->show();
+    QCOMPARE(w_->menus()->recent_actions().size(), 2);
+    QCOMPARE(w_->menus()->recent_actions().at(1)->text(), QString("&2 villa_alta.bra"));
+    QVERIFY(qt::save_menu_png(w_->menus()->file_menu(), shot("file_menu")));
+    w_->menus()->recent_actions().at(1)->trigger();
+    QVERIFY(w_->document().ZCSG4.row_count() > 3);
+    QCOMPARE(w_->menus()->project_label()->text(), QString("Project: villa_alta.bra"));
+    QCOMPARE(w_->menus()->recent().files().first(), QString::fromStdString(kExample.string()));
+    QVERIFY(dialogs_.requests().size() == 2);  // the two dialogs above; the recent one asked none
+
+    // Unsaved changes: the save question answered with Cancel keeps them.
+    w_->document().cambios = true;
+    const auto before = w_->document().ZCSG4.to_lines();
+    messages_.clear();
+    messages_.answer_next(Answer::Cancel);
+    w_->menus()->recent_actions().at(1)->trigger();
+    QCOMPARE(messages_.texts(), std::vector<std::string>{kSaveChangesQuestion});
+    QVERIFY(w_->document().ZCSG4.to_lines() == before);
+    QVERIFY(w_->document().cambios);
+    w_->document().cambios = false;
+
+    // A project that is gone: dropped from the list, named in the message.
+    fs::remove(projects_ / "copy.bra");
+    messages_.clear();
+    w_->menus()->recent_actions().at(1)->trigger();
+    QCOMPARE(messages_.records().size(), size_t(1));
+    QVERIFY(messages_.texts()[0].find("copy.bra") != std::string::npos);
+    QCOMPARE(w_->menus()->recent().files(), QStringList{QString::fromStdString(kExample.string())});
+    QVERIFY(qt::save_png(w_.get(), shot("status_bar_project")));
+}
+
+void KelvaroUiTest::options_and_diameters_cancel_leave_the_files_as_they_were() {
+    const std::vector<std::string> names{"minmaxdia", "minpre", "usage", "units.qtx", "pipes_branch.csv"};
+    ui::OptionsWindow* options = w_->options_window();
+    options->fill();  // creates the missing option files
+    std::map<std::string, std::string> before;
+    for (const auto& n : names) before[n] = textfile::read_bytes(database_ / n);
+
+    // Edits on every page, a reset that deletes the files, then Cancel, Escape or the title bar's close.
+    for (const char* how : {"Cancel", "Escape", "close"}) {
+        messages_.clear();
+        options->fill();
+        options->show();
+        QVERIFY(QTest::qWaitForWindowExposed(options));
+        emit options->min_box()->activated(1);
+        options->min_box()->setCurrentIndex(1);
+        QTest::keyClicks(options->box("MinPRE"), "5");
+        QTest::keyClicks(options->box("PerE"), "0");
+        messages_.answer_next(Answer::Yes);
+        for (auto* b : options->findChildren<QPushButton*>())
+            if (b->text() == "Reset") QTest::mouseClick(b, Qt::LeftButton);
+        if (QString(how) == "Cancel") {
+            for (auto* b : options->findChildren<QPushButton*>())
+                if (b->text() == "Cancel") QTest::mouseClick(b, Qt::LeftButton);
+        } else if (QString(how) == "Escape") {
+            QTest::keyClick(options, Qt::Key_Escape);
+        } else {
+            options->close();
+        }
+        QVERIFY2(!options->isVisible(), how);
+        w_->becoming_active();
+        for (const auto& n : names) QVERIFY2(textfile::read_bytes(database_ / n) == before[n], (n + " " + how).c_str());
+        QCOMPARE(w_->document().presmin, 10.0);
+        // Only the reset's own question was asked: no save questions.
+        QCOMPARE(messages_.records().size(), size_t(1));
+    }
+
+    // The catalogue window: Cancel changes no file.
+    ui::DiametersWindow* diameters = w_->diameters_window();
+    diameters->show();
+    QVERIFY(QTest::qWaitForWindowExposed(diameters));
+    QVERIFY(qt::save_png(diameters, shot("diameters_cancel")));
+    w_->document().catalogue.set_cell(1, 2, "999");
+    QPushButton* cancel = nullptr;
+    for (auto* b : diameters->findChildren<QPushButton*>())
+        if (b->text() == "Cancel") cancel = b;
+    QVERIFY(cancel);
+    QTest::mouseClick(cancel, Qt::LeftButton);
+    w_->becoming_active();
+    QCOMPARE(textfile::read_bytes(database_ / "pipes_branch.csv"), before["pipes_branch.csv"]);
+    QVERIFY(w_->document().catalogue(1, 2) != "999");
 }
 
 QTEST_MAIN(KelvaroUiTest)

@@ -11,10 +11,14 @@ DiametersWindow::DiametersWindow(Document* doc, QWidget* parent) : QDialog(paren
     setModal(true);
     view_ = new qt::GridView(&doc_->catalogue, this);
     auto* ok = new QPushButton("Ok", this);
+    auto* cancel = new QPushButton(tr("Cancel"), this);
+    ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(ok);
+    buttons->addWidget(cancel);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(view_, 1);
     layout->addLayout(buttons);

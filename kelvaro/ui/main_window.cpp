@@ -15,6 +15,7 @@
 #include "kelvaro/ui/symbols.h"
 #include "qtcommon/about_dialog.h"
 #include "qtcommon/close_channel.h"
+#include "qtcommon/main_menus.h"
 #include "qtcommon/page_printer.h"
 #include "qtcommon/print_dialog.h"
 #include "qtcommon/qt_ports.h"
@@ -53,6 +54,9 @@ const char* const kOutOfDateNote =
 namespace {
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 
+// The project's ".bra" from the last of its files read or written.
+std::filesystem::path project_of(std::filesystem::path last_file) { return last_file.replace_extension(".bra"); }
+
 void set_text_kept(QLineEdit* edit, const std::string& text) {
     const QString t = qs(text);
     if (edit->text() != t) edit->setText(t);
@@ -73,6 +77,10 @@ MainWindow::MainWindow(Document doc, Session session) : doc_(std::move(doc)), se
     register_symbols();
     new qt::CloseListener(this, kCaption);
 
+    // Every command below opens files through the menus' dialogs, which can
+    // answer the Open of a recent project.
+    menus_ = new qt::MainMenus(this, "Kelvaro", session_.messages, session_.dialogs);
+    session_.dialogs = menus_->dialogs();
     build_menus_and_tools();
 
     // Project panel.
@@ -107,7 +115,7 @@ MainWindow::MainWindow(Document doc, Session session) : doc_(std::move(doc)), se
     tab_lock_ = new qt::TabLock(tabs_, qt::stay_on_shown_tab_until([this] { return doc_.mostrarcalculos; }),
                                 [this](int index) {
                                     doc_.current_tab = index;
-                                    statusBar()->setVisible(index == 2);
+                                    show_panels(index == 2);
                                 });
 
     // Progress of "To Calculate" and its status text, under the tabs.
@@ -140,7 +148,7 @@ MainWindow::MainWindow(Document doc, Session session) : doc_(std::move(doc)), se
         panels_[static_cast<size_t>(i)]->setMinimumWidth(widths[i]);
         statusBar()->addWidget(panels_[static_cast<size_t>(i)]);
     }
-    statusBar()->hide();
+    show_panels(false);
 
     // The other windows, created once, in their order.
     diameters_ = new DiametersWindow(&doc_, this);
@@ -175,43 +183,56 @@ MainWindow::MainWindow(Document doc, Session session) : doc_(std::move(doc)), se
 MainWindow::~MainWindow() = default;
 
 void MainWindow::build_menus_and_tools() {
-    auto add = [this](QMenu* menu, const QString& text, auto slot) {
-        QAction* a = menu->addAction(text);
+    // One action per command: the menu entry, the tool bar button and the
+    // shortcut are the same action.
+    auto command = [this](const QString& text, auto slot) {
+        auto* a = new QAction(text, this);
         connect(a, &QAction::triggered, this, slot);
         actions_ << a;
         return a;
     };
-    QMenu* file = menuBar()->addMenu("File");
-    add(file, "New", &MainWindow::new_project);
-    add(file, "Open", &MainWindow::open_project);
-    file->addSeparator();
-    add(file, "Export to EPANET (*.inp)", &MainWindow::export_to_epanet);
-    file->addSeparator();
-    add(file, "Exit", &QWidget::close);
-    QMenu* pipes = menuBar()->addMenu("Pipes");
-    add(pipes, "List of Diameters", &MainWindow::open_diameters);
-    add(pipes, "Least-Cost Design", &MainWindow::least_cost_design);
-    QMenu* settings = menuBar()->addMenu("Settings");
-    QAction* options = settings->addAction("Options");
+    auto with_icon = [this](QAction* a, const QString& hint, QStyle::StandardPixmap icon) {
+        a->setIcon(style()->standardIcon(icon));
+        a->setToolTip(hint);
+        return a;
+    };
+    QAction* open = with_icon(command(tr("Open"), &MainWindow::open_project), "Open a Kelvaro File",
+                              QStyle::SP_DialogOpenButton);
+    open->setObjectName("Open");
+    QAction* save = with_icon(command(tr("Save"), &MainWindow::save_project), "Save a Kelvaro File",
+                              QStyle::SP_DialogSaveButton);
+    QAction* print = with_icon(command(tr("Print"), &MainWindow::print_spreadsheet), "Print the Spreadsheet",
+                               QStyle::SP_FileDialogDetailedView);
+    QAction* diameters = with_icon(command("List of Diameters", &MainWindow::open_diameters), "Available Diameters",
+                                   QStyle::SP_FileDialogListView);
+    QAction* exit = command(tr("Exit"), &QWidget::close);
+    // "Save" asks for the file name every time: it is also the program's Save As.
+    menus_->build_file_menu({.new_project = command(tr("New"), &MainWindow::new_project),
+                             .open = open,
+                             .save = save,
+                             .print = print,
+                             .export_ = command(tr("Export"), &MainWindow::export_to_excel),
+                             .more = {command("Export to EPANET (*.inp)", &MainWindow::export_to_epanet)},
+                             .exit = exit});
+    QMenu* pipes = menuBar()->addMenu(tr("&Pipes"));
+    pipes->addAction(diameters);
+    pipes->addAction(command(tr("&Least-Cost Design"), &MainWindow::least_cost_design));
+    QMenu* settings = menuBar()->addMenu(tr("&Settings"));
+    QAction* options = settings->addAction(tr("&Options"));
     connect(options, &QAction::triggered, this, [this] { open_options(-1); });
     actions_ << options;
-    QMenu* help = menuBar()->addMenu("Help");
-    add(help, "Kelvaro Help", &MainWindow::open_help);
-    add(help, "About Kelvaro", &MainWindow::open_about);
+    menus_->build_help_menu(command(tr("Kelvaro &Help"), &MainWindow::open_help),
+                            {command(tr("&About Kelvaro"), &MainWindow::open_about)});
+    // F5: the "To Calculate" button's command, as enabled as the button.
+    QAction* calculate = command(tr("To Calculate"), [this] {
+        if (QPushButton* b = button("To Calculate"); b && b->isEnabled()) b->click();
+    });
+    menus_->set_calculate(calculate);
 
-    QToolBar* bar = addToolBar("Tools");
+    QToolBar* bar = addToolBar(tr("Tools"));
+    bar->setObjectName("tools");
     bar->setMovable(false);
-    auto tool = [&](const QString& hint, QStyle::StandardPixmap icon, auto slot) {
-        QAction* a = bar->addAction(style()->standardIcon(icon), hint);
-        a->setToolTip(hint);
-        connect(a, &QAction::triggered, this, slot);
-        actions_ << a;
-        return a;
-    };
-    tool("Open a Kelvaro File", QStyle::SP_DialogOpenButton, &MainWindow::open_project);
-    tool("Save a Kelvaro File", QStyle::SP_DialogSaveButton, &MainWindow::save_project);
-    tool("Print the Spreadsheet", QStyle::SP_FileDialogDetailedView, &MainWindow::print_spreadsheet);
-    tool("Available Diameters", QStyle::SP_FileDialogListView, &MainWindow::open_diameters);
+    for (QAction* a : {open, save, print, diameters}) bar->addAction(a);
 }
 
 QWidget* MainWindow::build_data_tab() {
@@ -354,7 +375,7 @@ QPushButton* MainWindow::button(const QString& caption) const {
 
 QAction* MainWindow::action(const QString& text_or_hint) const {
     for (QAction* a : actions_)
-        if (a->text() == text_or_hint || a->toolTip() == text_or_hint) return a;
+        if (qt::plain_text(a->text()) == text_or_hint || a->toolTip() == text_or_hint) return a;
     return nullptr;
 }
 
@@ -393,6 +414,11 @@ void MainWindow::show_results_state() {
     results_note_->setVisible(stale);
 }
 
+void MainWindow::show_panels(bool shown) {
+    for (QLabel* panel : panels_)
+        if (panel) panel->setVisible(shown);
+}
+
 void MainWindow::becoming_active() {
     options_->show_page(0);
     guarded([&] { kelvaro::becoming_active(doc_); });
@@ -417,8 +443,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
             if (box == 2) {
                 open_options(1);
             } else {
-                open_options(2);
-                guarded([&] { after_unit_flow_options(doc_, options_->editor(), *session_.messages); });
+                if (open_options(2))
+                    guarded([&] { after_unit_flow_options(doc_, options_->editor(), *session_.messages); });
                 sync();
             }
             return true;
@@ -445,7 +471,9 @@ void MainWindow::least_cost_design() {
 }
 
 void MainWindow::new_project() {
-    guarded([&] { new_command(doc_, *session_.dialogs, *session_.messages); });
+    bool made = false;
+    guarded([&] { made = new_command(doc_, *session_.dialogs, *session_.messages); });
+    if (made) menus_->set_project({});
     if (!doc_.print_enabled) least_cost_->forget();
     sync();
 }
@@ -454,6 +482,7 @@ void MainWindow::open_project() {
     bool opened = false;
     guarded([&] { opened = open_command(doc_, *session_.dialogs, *session_.messages); });
     if (opened) {
+        menus_->set_project(project_of(doc_.last_file));
         plan_->editor().project_opened();
         least_cost_->forget();
     }
@@ -461,7 +490,9 @@ void MainWindow::open_project() {
 }
 
 void MainWindow::save_project() {
-    guarded([&] { save_command(doc_, *session_.dialogs, *session_.messages); });
+    bool saved = false;
+    guarded([&] { saved = save_command(doc_, *session_.dialogs, *session_.messages); });
+    if (saved) menus_->set_project(project_of(doc_.last_file));
     sync();
 }
 
@@ -503,11 +534,12 @@ void MainWindow::paste() {
     sync();
 }
 
-void MainWindow::open_options(int page) {
+bool MainWindow::open_options(int page) {
     if (page >= 0) options_->show_page(page);
     options_->fill();
-    options_->exec();
+    const bool accepted = options_->exec() == QDialog::Accepted;
     becoming_active();
+    return accepted;
 }
 
 void MainWindow::open_diameters() {
@@ -515,10 +547,7 @@ void MainWindow::open_diameters() {
     becoming_active();
 }
 
-void MainWindow::open_help() {
-    const QString file = qs((doc_.carpetadatos / "Kelvaro Help.html").string());
-    if (session_.open_help) session_.open_help(file);
-}
+void MainWindow::open_help() { qt::open_help_page(session_.help_page, *session_.messages, session_.open_help); }
 
 void MainWindow::open_about() {
     about_->exec();

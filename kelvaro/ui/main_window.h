@@ -25,6 +25,7 @@ class QTabWidget;
 
 namespace velmora::qt {
 class AboutDialog;
+class MainMenus;
 class TabLock;
 class PrintDialog;
 class SurveyBookWindow;
@@ -48,8 +49,10 @@ struct Session {
     Messages* messages = nullptr;
     FileDialogs* dialogs = nullptr;
     Clipboard* clipboard = nullptr;
-    // Opens the help page with the desktop's handler.
-    std::function<void(const QString& file)> open_help;
+    // The help page: the installed data folder's ("share/velmora/kelvaro/help").
+    std::filesystem::path help_page;
+    // Opens a page with the desktop's handler; false when no browser started.
+    std::function<bool(const QString& file)> open_help;
 };
 
 class MainWindow : public QMainWindow {
@@ -84,6 +87,7 @@ public:
     qt::PrintDialog* print_dialog() const { return printing_; }
     qt::AboutDialog* about_window() const { return about_; }
     qt::SurveyBookWindow* survey_book_window() const { return survey_; }
+    qt::MainMenus* menus() const { return menus_; }
 
     // Prints the chosen parts on a printer (what "Print the Spreadsheet"
     // does once the "Printing" window answered); returns the pages printed.
@@ -99,7 +103,8 @@ public slots:
     void export_to_excel();
     void export_to_epanet();
     void paste();
-    void open_options(int page);
+    // True when the window was left with OK.
+    bool open_options(int page);
     void open_diameters();
     void open_help();
     void open_about();
@@ -117,6 +122,8 @@ protected:
 
 private:
     void build_menus_and_tools();
+    // The profiles' four panels, shown on that tab only.
+    void show_panels(bool shown);
     QWidget* build_data_tab();
     QWidget* build_results_tab();
     QWidget* build_profiles_tab();
@@ -153,6 +160,7 @@ private:
     qt::AboutDialog* about_ = nullptr;
     qt::PrintDialog* printing_ = nullptr;
     qt::SurveyBookWindow* survey_ = nullptr;
+    qt::MainMenus* menus_ = nullptr;
     // Used when the session gives no clipboard.
     MemoryClipboard own_clipboard_;
 };

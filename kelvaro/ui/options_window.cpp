@@ -51,12 +51,16 @@ OptionsWindow::OptionsWindow(Document* doc, Messages* messages, DiametersWindow*
 
     auto* reset_button = new QPushButton("Reset", this);
     auto* ok = new QPushButton("OK", this);
+    auto* cancel = new QPushButton(tr("Cancel"), this);
+    ok->setDefault(true);
     connect(reset_button, &QPushButton::clicked, this, &OptionsWindow::reset);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(reset_button);
     buttons->addWidget(ok);
+    buttons->addWidget(cancel);
 
     auto* body = new QHBoxLayout;
     body->addWidget(pages_);
@@ -221,6 +225,7 @@ void OptionsWindow::show_page(int page) {
 int OptionsWindow::current_page() const { return stack_->currentIndex(); }
 
 void OptionsWindow::fill() {
+    visit_files_ = FilesSnapshot::of_folder(doc_->carpetadatos, {});
     try {
         editor_.fill(*doc_);
     } catch (const FileError& e) {
@@ -293,7 +298,10 @@ void OptionsWindow::reset() {
 
 void OptionsWindow::done(int result) {
     try {
-        editor_.close(*doc_, *messages_);
+        if (result == QDialog::Accepted)
+            editor_.close(*doc_, *messages_);
+        else
+            visit_files_.restore();
     } catch (const FileError& e) {
         messages_->error(e.what());
     }

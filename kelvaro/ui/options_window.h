@@ -3,6 +3,7 @@
 // parameters with the consumption list, and the table of units. The values
 // and their files are the engine's OptionsEditor; this window shows them and
 // forwards every edit.
+#include "common/files_snapshot.h"
 #include "common/ports.h"
 #include "kelvaro/engine/options.h"
 #include "qtcommon/grid_view.h"
@@ -27,7 +28,8 @@ public:
     // The page list as the main window sets it: every entry, one page shown.
     void show_page(int page);
     int current_page() const;
-    // Fills the window from the files, dropping unsaved edits.
+    // Fills the window from the files, dropping unsaved edits: the start of
+    // a visit, whose files "Cancel" puts back as they are now.
     void fill();
 
     OptionsEditor& editor() { return editor_; }
@@ -40,6 +42,8 @@ public:
     qt::GridView* parameters_view() const { return table_view_; }
 
 public slots:
+    // OK asks about each changed group and saves; Cancel (also Escape and the
+    // title bar's close) saves nothing and puts back what the visit wrote.
     void done(int result) override;
     void reset();
     void add_consumption();
@@ -62,6 +66,7 @@ private:
     DiametersWindow* diameters_;
     OptionsEditor editor_;
     Grid table_copy_, units_copy_;
+    FilesSnapshot visit_files_;
 
     QListWidget* pages_;
     QStackedWidget* stack_;
