@@ -4,12 +4,11 @@
 #include "common/provision.h"
 #include "marulet/engine/reference_files.h"
 #include "marulet/ui/main_window.h"
+#include "qtcommon/main_menus.h"
 #include "qtcommon/qt_ports.h"
 #include "qtcommon/start_file.h"
 
 #include <QApplication>
-#include <QDesktopServices>
-#include <QUrl>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -21,6 +20,8 @@ int main(int argc, char** argv) {
     if (!shipped.empty()) {
         velmora::provision_reference_files(shipped, database);
         velmora::provision_reference_files(shipped / "help", database);
+        velmora::provision_examples(shipped / "examples", folders.projects_dir(velmora::Program::Marulet),
+                                    velmora::examples_marker(database));
     }
 
     velmora::qt::QtMessages messages(nullptr, "Marulet");
@@ -43,7 +44,10 @@ int main(int argc, char** argv) {
     session.clipboard = &clipboard;
     session.database_dir = database;
     session.projects_dir = folders.projects_dir(velmora::Program::Marulet);
-    session.open_help = [](const QString& file) { QDesktopServices::openUrl(QUrl::fromLocalFile(file)); };
+    // The help page of the installed data folder, never a copy that an
+    // update would leave behind.
+    if (!shipped.empty()) session.help_page = shipped / "help" / "Marulet Help.html";
+    session.open_help = velmora::qt::open_with_desktop;
 
     auto* window = new velmora::marulet::ui::MainWindow(std::move(doc), session);
     window->setAttribute(Qt::WA_DeleteOnClose);

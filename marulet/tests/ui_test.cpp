@@ -13,6 +13,8 @@
 #include "marulet/ui/options_window.h"
 #include "marulet/ui/plan_view.h"
 #include "marulet/ui/profile_view.h"
+#include "common/unsaved.h"
+#include "qtcommon/main_menus.h"
 #include "qtcommon/print_dialog.h"
 #include "qtcommon/survey_book_window.h"
 #include "terrain/survey_book.h"
@@ -32,6 +34,8 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
+#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -41,6 +45,7 @@
 #include <QTimer>
 
 #include <filesystem>
+#include <map>
 #include <memory>
 
 using namespace velmora;
@@ -82,6 +87,8 @@ private slots:
     void opened_project_enables_the_plan_tools();
     void contour_lines_frequency_starts_at_ten();
     void survey_export_becomes_plan_and_table();
+    void shortcuts_recent_projects_and_cancel();
+    void options_cancel_leaves_the_files_as_they_were();
 
 private:
     std::unique_ptr<ui::MainWindow> make_window();
@@ -98,6 +105,7 @@ private:
 
 void MaruletUiTest::init() {
     tmp_ = std::make_unique<QTemporaryDir>();
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, tmp_->path() + "/config");
     const fs::path root = tmp_->path().toStdString();
     qputenv("VELMORA_COMMON_DOCUMENTS", QByteArray::fromStdString((root / "common").string()));
     qputenv("VELMORA_USER_DOCUMENTS", QByteArray::fromStdString((root / "user").string()));
@@ -130,7 +138,11 @@ std::unique_ptr<ui::MainWindow> MaruletUiTest::make_window() {
     session.clipboard = &clipboard_;
     session.database_dir = database_;
     session.projects_dir = projects_;
-    session.open_help = [this](const QString& file) { help_opened_ = file; };
+    session.help_page = kData / "help" / "Marulet Help.html";
+    session.open_help = [this](const QString& file) {
+        help_opened_ = file;
+        return true;
+    };
     return std::make_unique<ui::MainWindow>(std::move(doc), session);
 }
 
@@ -236,7 +248,7 @@ void MaruletUiTest::draw_change_direction_calculate_views_and_export() {
     // The profile with its readout in the status bar.
     tabs->setCurrentIndex(2);
     QCOMPARE(tabs->currentIndex(), 2);
-    QVERIFY(w_->statusBar()->isVisible());
+    QVERIFY(w_->status_panel(1)->isVisible());
     ui::ProfileView* profile = w_->profile_view();
     profile->readout_at(profile->width() / 5, profile->height() / 3);
     QVERIFY(w_->status_panel(1)->text().startsWith("Trench Level [m]= "));
@@ -248,7 +260,7 @@ void MaruletUiTest::draw_change_direction_calculate_views_and_export() {
     QCOMPARE(w_->document().project_name, std::string("Hillside"));
     const fs::path project = projects_ / "hillside.sew";
     dialogs_.push(FileChoice{project, 1});
-    w_->action("Save as")->trigger();
+    w_->action("Save As")->trigger();
     QVERIFY(fs::exists(project));
     const fs::path csv = projects_ / "hillside -SpreadSheet.csv";
     dialogs_.push(FileChoice{csv, 3});
@@ -436,9 +448,9 @@ void MaruletUiTest::opened_project_enables_the_plan_tools() {
     QVERIFY(!w_->project_edit()->text().isEmpty());
     QVERIFY(qt::save_png(w_.get(), shot("opened_example")));
 
-    // Help opens the shipped page of the Database folder; About shows and closes.
+    // Help opens the page of the installed data folder; About shows and closes.
     w_->action("Marulet Help")->trigger();
-    QVERIFY(help_opened_.endsWith("/Marulet Help.html"));
+    QCOMPARE(help_opened_.toStdString(), (kData / "help" / "Marulet Help.html").string());
     when_modal([](QWidget* modal) {
         QVERIFY(qt::save_png(modal, shot("about")));
         static_cast<QDialog*>(modal)->accept();
@@ -485,4 +497,108 @@ void MaruletUiTest::survey_export_becomes_plan_and_table() {
 }
 
 QTEST_MAIN(MaruletUiTest)
+// Each standard key reaches its command; the recent projects outlive the
+// program and open through Open, whose save question's Cancel keeps the work.
+void MaruletUiTest::shortcuts_recent_projects_and_cancel() {
+    const fs::path example = kData / "examples" / "hillside_community.sew";
+    QApplication::setActiveWindow(w_.get());
+    QVERIFY(QTest::qWaitForWindowActive(w_.get()));
+    const struct {
+        QKeySequence key;
+        const char* command;
+        std::optional<FileChoice> answer;  // the file dialog's
+    } table[] = {
+        {qt::standard_keys(QKeySequence::Open).first(), "Open a Kelvaro File", FileChoice{example, 1}},
+        {Qt::Key_F5, "To Calculate", std::nullopt},
+        {qt::standard_keys(QKeySequence::SaveAs).first(), "Save As", FileChoice{projects_ / "copy.sew", 1}},
+        {qt::standard_keys(QKeySequence::Save).first(), "Save a Kelvaro File", FileChoice{projects_ / "copy.sew", 1}},
+        {qt::standard_keys(QKeySequence::Print).first(), "Print the Spreadsheet", std::nullopt},
+        {qt::standard_keys(QKeySequence::HelpContents).first(), "Marulet Help", std::nullopt},
+        {qt::standard_keys(QKeySequence::New).first(), "New", std::nullopt},
+        {qt::standard_keys(QKeySequence::Quit).first(), "Exit", std::nullopt},
+    };
+    for (const auto& row : table) {
+        if (row.answer) dialogs_.push(row.answer);
+        if (QString(row.command) == "Print the Spreadsheet")
+            when_modal([](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); });
+        QAction* a = w_->action(row.command);
+        QVERIFY2(a, row.command);
+        QSignalSpy spy(a, &QAction::triggered);
+        QApplication::setActiveWindow(w_.get());
+        const QKeyCombination key = row.key[0];
+        QTest::keyClick(w_.get(), key.key(), key.keyboardModifiers());
+        QVERIFY2(spy.count() == 1, row.command);
+        if (QString(row.command) == "To Calculate") QVERIFY(w_->document().mostrarresultados);
+    }
+    QVERIFY(fs::exists(projects_ / "copy.sew"));
+    QVERIFY(help_opened_.endsWith("Marulet Help.html"));
+    QVERIFY(!w_->isVisible());  // Exit closed it
+    const QStringList recent{QString::fromStdString((projects_ / "copy.sew").string()),
+                             QString::fromStdString(example.string())};
+    QCOMPARE(w_->menus()->recent().files(), recent);
+
+    // The program started again: the same list; a recent project opens.
+    w_.reset();
+    w_ = make_window();
+    w_->show();
+    QCOMPARE(w_->menus()->recent().files(), recent);
+    QVERIFY(qt::save_menu_png(w_->menus()->file_menu(), shot("file_menu_recent")));
+    w_->menus()->recent_actions().at(1)->trigger();
+    QVERIFY(!w_->document().plan.tramosnudos.empty());
+    QCOMPARE(w_->menus()->project_label()->text(), QString("Project: hillside_community.sew"));
+
+    // Changed, then New / Open / a recent project / closing, each answered Cancel: nothing is lost.
+    w_->document().cambios = true;
+    const auto rows = w_->document().SG4.to_lines();
+    for (const char* how : {"New", "Open a Kelvaro File", "recent", "close"}) {
+        messages_.clear();
+        messages_.answer_next(Answer::Cancel);
+        if (QString(how) == "recent")
+            w_->menus()->recent_actions().at(0)->trigger();
+        else if (QString(how) == "close")
+            w_->close();
+        else
+            w_->action(how)->trigger();
+        QCOMPARE(messages_.texts(), std::vector<std::string>{kSaveChangesQuestion});
+        QVERIFY2(w_->document().SG4.to_lines() == rows, how);
+        QVERIFY(w_->document().cambios);
+        QVERIFY2(w_->isVisible(), how);
+    }
+    QVERIFY(qt::save_png(w_.get(), shot("status_bar_project")));
+}
+
+void MaruletUiTest::options_cancel_leaves_the_files_as_they_were() {
+    ui::OptionsWindow* options = w_->options_window();
+    options->fill();
+    std::map<fs::path, std::string> before;
+    for (const auto& e : fs::directory_iterator(database_)) before[e.path()] = textfile::read_bytes(e.path());
+    for (const char* how : {"Cancel", "Escape", "close"}) {
+        messages_.clear();
+        options->fill();
+        options->show();
+        QVERIFY(QTest::qWaitForWindowExposed(options));
+        options->page_list()->setCurrentRow(2);
+        QTest::mouseClick(options->add_material_button(), Qt::LeftButton);
+        options->unit_combo()->setCurrentText("millimeter");
+        messages_.answer_next(Answer::Yes);
+        for (auto* b : options->findChildren<QPushButton*>())
+            if (b->text() == "Reset") QTest::mouseClick(b, Qt::LeftButton);
+        options->unit_combo()->setCurrentText("millimeter");
+        if (QString(how) == "Cancel") {
+            for (auto* b : options->findChildren<QPushButton*>())
+                if (b->text() == "Cancel") QTest::mouseClick(b, Qt::LeftButton);
+        } else if (QString(how) == "Escape") {
+            QTest::keyClick(options, Qt::Key_Escape);
+        } else {
+            options->close();
+        }
+        QVERIFY2(!options->isVisible(), how);
+        QVERIFY(!options->changed_on_close());
+        for (const auto& [file, bytes] : before)
+            QVERIFY2(textfile::read_bytes(file) == bytes, (file.filename().string() + " " + how).c_str());
+        QCOMPARE(messages_.records().size(), size_t(1));  // the reset's question only
+    }
+    QVERIFY(qt::save_png(options, shot("options_cancel")));
+}
+
 #include "ui_test.moc"

@@ -15,6 +15,7 @@
 #include "marulet/ui/profile_view.h"
 #include "qtcommon/about_dialog.h"
 #include "qtcommon/close_channel.h"
+#include "qtcommon/main_menus.h"
 #include "qtcommon/page_printer.h"
 #include "qtcommon/print_dialog.h"
 #include "qtcommon/qt_canvas.h"
@@ -77,6 +78,10 @@ MainWindow::MainWindow(Document doc, Session session)
     new qt::CloseListener(this, kCaption);
     editor_ = std::make_unique<PlanEditor>(doc_, *session_.messages);
 
+    // Every command below opens files through the menus' dialogs, which can
+    // answer the Open of a recent project.
+    menus_ = new qt::MainMenus(this, "Marulet", session_.messages, session_.dialogs);
+    session_.dialogs = menus_->dialogs();
     build_menus_and_tools();
 
     auto* panel = new QWidget(this);
@@ -94,7 +99,7 @@ MainWindow::MainWindow(Document doc, Session session)
     tabs_->addTab(build_profiles_tab(), "Profiles");
     // The results tabs refuse to open until a calculation has run.
     tab_lock_ = new qt::TabLock(tabs_, qt::only_first_tab_until([this] { return doc_.mostrarresultados; }),
-                                [this](int index) { statusBar()->setVisible(index == 2); });
+                                [this](int index) { show_panels(index == 2); });
 
     progress_ = new QProgressBar(this);
     progress_->setRange(0, 100);
@@ -120,7 +125,7 @@ MainWindow::MainWindow(Document doc, Session session)
         panels_[static_cast<size_t>(i)]->setMinimumWidth(widths[i]);
         statusBar()->addWidget(panels_[static_cast<size_t>(i)]);
     }
-    statusBar()->hide();
+    show_panels(false);
 
     // The other windows, created once, in their order.
     options_ = new OptionsWindow(&doc_, session_.messages, session_.database_dir, this);
@@ -141,41 +146,56 @@ MainWindow::MainWindow(Document doc, Session session)
 MainWindow::~MainWindow() = default;
 
 void MainWindow::build_menus_and_tools() {
-    auto add = [this](QMenu* menu, const QString& text, auto slot) {
-        QAction* a = menu->addAction(text);
+    // One action per command: the menu entry, the tool bar button and the
+    // shortcut are the same action.
+    auto command = [this](const QString& text, auto slot) {
+        auto* a = new QAction(text, this);
         connect(a, &QAction::triggered, this, slot);
         actions_ << a;
         return a;
     };
-    QMenu* file = menuBar()->addMenu("File");
-    add(file, "New", &MainWindow::new_project);
-    add(file, "Open", &MainWindow::open_project);
-    add(file, "Save as", &MainWindow::save_project_as);
-    file->addSeparator();
-    add(file, "Export to SWMM (*.inp)", &MainWindow::export_to_swmm);
-    file->addSeparator();
-    add(file, "Exit", &QWidget::close);
-    QMenu* settings = menuBar()->addMenu("Settings");
-    add(settings, "Options", &MainWindow::open_options);
-    QMenu* help = menuBar()->addMenu("Help");
-    add(help, "Marulet Help", &MainWindow::open_help);
-    add(help, "About Marulet", &MainWindow::open_about);
-
-    QToolBar* bar = addToolBar("Tools");
-    bar->setMovable(false);
-    auto tool = [&](const QString& hint, QStyle::StandardPixmap icon, auto slot) {
-        QAction* a = bar->addAction(style()->standardIcon(icon), hint);
+    auto with_icon = [this](QAction* a, const QString& hint, QStyle::StandardPixmap icon) {
+        a->setIcon(style()->standardIcon(icon));
         a->setToolTip(hint);
-        connect(a, &QAction::triggered, this, slot);
-        actions_ << a;
         return a;
     };
-    tool("Open a Kelvaro File", QStyle::SP_DialogOpenButton, &MainWindow::open_project);
-    tool("Save a Kelvaro File", QStyle::SP_DialogSaveButton, &MainWindow::save_project);
-    tool("Print the Spreadsheet", QStyle::SP_FileDialogDetailedView, &MainWindow::print_spreadsheet);
+    QAction* open = with_icon(command(tr("Open"), &MainWindow::open_project), "Open a Kelvaro File",
+                              QStyle::SP_DialogOpenButton);
+    open->setObjectName("Open");
+    QAction* save = with_icon(command(tr("Save"), &MainWindow::save_project), "Save a Kelvaro File",
+                              QStyle::SP_DialogSaveButton);
+    QAction* print = with_icon(command(tr("Print"), &MainWindow::print_spreadsheet), "Print the Spreadsheet",
+                               QStyle::SP_FileDialogDetailedView);
     // The catalogue button has no caption of its own.
-    QAction* catalogue = tool("Diameters", QStyle::SP_FileDialogListView, &MainWindow::open_diameters);
+    QAction* catalogue = command("Diameters", &MainWindow::open_diameters);
+    catalogue->setIcon(style()->standardIcon(QStyle::SP_FileDialogListView));
     catalogue->setToolTip(QString());
+    menus_->build_file_menu({.new_project = command(tr("New"), &MainWindow::new_project),
+                             .open = open,
+                             .save = save,
+                             .save_as = command("Save as", &MainWindow::save_project_as),
+                             .print = print,
+                             .export_ = command(tr("Export"), &MainWindow::export_to_excel),
+                             .more = {command("Export to SWMM (*.inp)", &MainWindow::export_to_swmm)},
+                             .exit = command(tr("Exit"), &QWidget::close)});
+    QMenu* settings = menuBar()->addMenu(tr("&Settings"));
+    settings->addAction(command(tr("&Options"), &MainWindow::open_options));
+    menus_->build_help_menu(command(tr("Marulet &Help"), &MainWindow::open_help),
+                            {command(tr("&About Marulet"), &MainWindow::open_about)});
+    // F5: the "To Calculate" button's command, as enabled as the button.
+    menus_->set_calculate(command(tr("To Calculate"), [this] {
+        if (QAbstractButton* b = button("To Calculate"); b && b->isEnabled()) b->click();
+    }));
+
+    QToolBar* bar = addToolBar(tr("Tools"));
+    bar->setObjectName("tools");
+    bar->setMovable(false);
+    for (QAction* a : {open, save, print, catalogue}) bar->addAction(a);
+}
+
+void MainWindow::show_panels(bool shown) {
+    for (QLabel* panel : panels_)
+        if (panel) panel->setVisible(shown);
 }
 
 QWidget* MainWindow::build_data_tab() {
@@ -297,7 +317,8 @@ QSlider* MainWindow::zoom_bar() const { return plan_->panel()->zoom_bar(); }
 
 QAction* MainWindow::action(const QString& text_or_hint) const {
     for (QAction* a : actions_)
-        if (a->text() == text_or_hint || (!a->toolTip().isEmpty() && a->toolTip() == text_or_hint)) return a;
+        if (qt::plain_text(a->text()) == text_or_hint || (!a->toolTip().isEmpty() && a->toolTip() == text_or_hint))
+            return a;
     return nullptr;
 }
 
@@ -346,26 +367,35 @@ void MainWindow::show_view(bool future) {
 void MainWindow::new_project() {
     bool done = false;
     guarded([&] { done = new_command(doc_, *session_.messages, *session_.dialogs, session_.projects_dir); });
-    if (done) editor_->plan_replaced();
+    if (done) {
+        editor_->plan_replaced();
+        menus_->set_project({});
+    }
     sync();
 }
 
 void MainWindow::open_project() {
     guarded([&] {
-        if (open_command(doc_, *session_.messages, *session_.dialogs, session_.projects_dir))
+        if (open_command(doc_, *session_.messages, *session_.dialogs, session_.projects_dir)) {
             editor_->plan_replaced();
+            menus_->set_project(doc_.project_file);
+        }
     });
     sync();
     if (!doc_.mostrarresultados || tabs_->currentIndex() != 0) tab_lock_->show(0);
 }
 
 void MainWindow::save_project() {
-    guarded([&] { save_command(doc_, *session_.messages, *session_.dialogs, session_.projects_dir); });
+    bool saved = false;
+    guarded([&] { saved = save_command(doc_, *session_.messages, *session_.dialogs, session_.projects_dir); });
+    if (saved) menus_->set_project(doc_.project_file);
     sync();
 }
 
 void MainWindow::save_project_as() {
-    guarded([&] { save_as_command(doc_, *session_.messages, *session_.dialogs, session_.projects_dir); });
+    bool saved = false;
+    guarded([&] { saved = save_as_command(doc_, *session_.messages, *session_.dialogs, session_.projects_dir); });
+    if (saved) menus_->set_project(doc_.project_file);
     sync();
 }
 
@@ -421,10 +451,7 @@ void MainWindow::open_diameters() {
     becoming_active();
 }
 
-void MainWindow::open_help() {
-    const QString file = qs((session_.database_dir / "Marulet Help.html").string());
-    if (session_.open_help) session_.open_help(file);
-}
+void MainWindow::open_help() { qt::open_help_page(session_.help_page, *session_.messages, session_.open_help); }
 
 void MainWindow::open_about() {
     about_->exec();

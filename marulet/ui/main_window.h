@@ -29,6 +29,7 @@ class QTabWidget;
 
 namespace velmora::qt {
 class AboutDialog;
+class MainMenus;
 class TabLock;
 class PrintDialog;
 class SurveyBookWindow;
@@ -54,7 +55,10 @@ struct Session {
     Clipboard* clipboard = nullptr;
     std::filesystem::path database_dir;
     std::filesystem::path projects_dir;
-    std::function<void(const QString& file)> open_help;
+    // The help page: the installed data folder's ("share/velmora/marulet/help").
+    std::filesystem::path help_page;
+    // Opens a page with the desktop's handler; false when no browser started.
+    std::function<bool(const QString& file)> open_help;
 };
 
 class MainWindow : public QMainWindow {
@@ -83,6 +87,7 @@ public:
     OptionsWindow* options_window() const { return options_; }
     DiametersWindow* diameters_window() const { return diameters_; }
     qt::PrintDialog* print_dialog() const { return printing_; }
+    qt::MainMenus* menus() const { return menus_; }
     qt::AboutDialog* about_window() const { return about_; }
     qt::SurveyBookWindow* survey_window() const { return survey_; }
 
@@ -116,6 +121,8 @@ protected:
 
 private:
     void build_menus_and_tools();
+    // The profiles' panels in the status bar, shown on that tab only.
+    void show_panels(bool shown);
     QWidget* build_data_tab();
     QWidget* build_results_tab();
     QWidget* build_profiles_tab();
@@ -144,6 +151,7 @@ private:
     OptionsWindow* options_ = nullptr;
     qt::AboutDialog* about_ = nullptr;
     qt::PrintDialog* printing_ = nullptr;
+    qt::MainMenus* menus_ = nullptr;
     qt::SurveyBookWindow* survey_ = nullptr;
     DiametersWindow* diameters_ = nullptr;
 };

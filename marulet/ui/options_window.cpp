@@ -24,7 +24,7 @@ QWidget* page_with(QWidget* parent, QWidget* content, const QString& note = {}) 
 
 OptionsWindow::OptionsWindow(Document* doc, Messages* messages, const std::filesystem::path& database_dir,
                              QWidget* parent)
-    : QDialog(parent), doc_(doc), messages_(messages), model_(database_dir) {
+    : QDialog(parent), doc_(doc), messages_(messages), model_(database_dir), database_dir_(database_dir) {
     setWindowTitle("Options");
     setModal(true);
     pages_ = new QListWidget(this);
@@ -98,13 +98,17 @@ OptionsWindow::OptionsWindow(Document* doc, Messages* messages, const std::files
     connect(pages_, &QListWidget::currentRowChanged, stack_, &QStackedWidget::setCurrentIndex);
 
     auto* ok = new QPushButton("OK", this);
+    auto* cancel = new QPushButton(tr("Cancel"), this);
     auto* reset = new QPushButton("Reset", this);
+    ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(reset, &QPushButton::clicked, this, &OptionsWindow::reset_options);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(reset);
     buttons->addStretch(1);
     buttons->addWidget(ok);
+    buttons->addWidget(cancel);
 
     auto* body = new QHBoxLayout;
     body->addWidget(pages_);
@@ -130,6 +134,7 @@ void OptionsWindow::show_fields() {
 }
 
 void OptionsWindow::fill() {
+    visit_files_ = FilesSnapshot::of_folder(database_dir_, {});
     model_.show();
     show_fields();
     pages_->setCurrentRow(model_.page);
@@ -143,7 +148,12 @@ void OptionsWindow::reset_options() {
 
 void OptionsWindow::done(int result) {
     try {
-        changed_on_close_ = model_.close(*messages_);
+        if (result == QDialog::Accepted) {
+            changed_on_close_ = model_.close(*messages_);
+        } else {
+            changed_on_close_ = false;
+            visit_files_.restore();
+        }
     } catch (const std::exception& e) {
         messages_->error(e.what());
     }

@@ -2,6 +2,7 @@
 // The "Options" window: four pages chosen from a list on the left ("Design
 // Parameters", "People per house/Velocities", "Manning coefficients/
 // Infiltration", "Units") over the engine's OptionsDialog.
+#include "common/files_snapshot.h"
 #include "common/ports.h"
 #include "marulet/engine/reference_files.h"
 #include "qtcommon/grid_view.h"
@@ -23,7 +24,8 @@ public:
                   QWidget* parent = nullptr);
 
     OptionsDialog& model() { return model_; }
-    // What showing the window does: reload the files, first page, unchanged.
+    // What showing the window does: reload the files, first page, unchanged;
+    // the start of a visit, whose files "Cancel" puts back as they are now.
     void fill();
     // Whether the last closing changed a value (the main window then runs
     // `ocultarcolumnas`).
@@ -39,6 +41,8 @@ public:
     QPushButton* add_material_button() const { return add_material_; }
 
 public slots:
+    // OK asks about the changes and saves; Cancel (also Escape and the title
+    // bar's close) saves nothing and puts back what the visit wrote.
     void done(int result) override;
     void reset_options();
 
@@ -48,6 +52,8 @@ private:
     Document* doc_;
     Messages* messages_;
     OptionsDialog model_;
+    std::filesystem::path database_dir_;
+    FilesSnapshot visit_files_;
     bool changed_on_close_ = false;
     bool filling_ = false;
     QListWidget* pages_;
