@@ -6,6 +6,7 @@
 #include "common/provision.h"
 #include "qtcommon/qt_ports.h"
 #include "qtcommon/start_file.h"
+#include "qtcommon/translation.h"
 
 #include <QApplication>
 #include <QDate>
@@ -16,6 +17,7 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Budget");
+    velmora::qt::install_translations();
     std::filesystem::path exe_dir = QCoreApplication::applicationDirPath().toStdString();
     auto folders = velmora::Folders::from_environment();
     std::filesystem::path shipped = velmora::shipped_data_dir("budget", exe_dir);

@@ -7,12 +7,14 @@
 #include "qtcommon/main_menus.h"
 #include "qtcommon/qt_ports.h"
 #include "qtcommon/start_file.h"
+#include "qtcommon/translation.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Marulet");
+    velmora::qt::install_translations();
     const std::filesystem::path exe_dir = QCoreApplication::applicationDirPath().toStdString();
     const velmora::Folders folders = velmora::Folders::from_environment();
     const std::filesystem::path database = folders.database_dir(velmora::Program::Marulet);

@@ -4,12 +4,14 @@
 #include "launcher/engine/launcher.h"
 #include "launcher/engine/update_source.h"
 #include "quenby/ui/quenby_window.h"
+#include "qtcommon/translation.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Quenby");
+    velmora::qt::install_translations();
     std::filesystem::path exe_dir = QCoreApplication::applicationDirPath().toStdString();
     velmora::quenby::QuenbyWindow window(velmora::launcher::machine_update_source(),
                                          exe_dir / velmora::launcher::kUpdaterPath);

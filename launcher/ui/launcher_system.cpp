@@ -4,6 +4,8 @@
 #include "launcher/engine/update_source.h"
 #include "qtcommon/http_fetch.h"
 
+#include <QCoreApplication>
+
 #include <QEventLoop>
 #include <QNetworkInformation>
 #include <QNetworkInterface>
@@ -37,8 +39,10 @@ public:
         process_.setProcessChannelMode(QProcess::MergedChannels);
         process_.start();
         if (!process_.waitForStarted(10000))
-            throw std::runtime_error(tool.toStdString() + " could not be started: " +
-                                     process_.errorString().toStdString());
+            throw std::runtime_error(QCoreApplication::translate("velmora::launcher::LauncherSystem",
+                                                                 "%1 could not be started: %2")
+                                         .arg(tool, process_.errorString())
+                                         .toStdString());
     }
     ~QtElevatedProgram() override {
         // The updater may be installing: it is never killed, only no longer
@@ -120,14 +124,20 @@ std::string QtLauncherSystem::fetch(const std::string& url, std::uint64_t max_by
 void start_program(const std::filesystem::path& program) {
     QString path = QString::fromStdString(program.string());
     if (!std::filesystem::exists(program))
-        throw std::runtime_error("The system cannot find the file specified: " + program.string());
+        throw std::runtime_error(QCoreApplication::translate("velmora::launcher::LauncherSystem",
+                                                             "The system cannot find the file specified: %1")
+                                     .arg(path)
+                                     .toStdString());
     start_detached(path, {}, QString::fromStdString(program.parent_path().string()));
 }
 
 std::unique_ptr<ElevatedProgram> QtLauncherSystem::start_elevated(const std::filesystem::path& program,
                                                                   const std::vector<std::string>& arguments) {
     if (!std::filesystem::exists(program))
-        throw std::runtime_error("The system cannot find the file specified: " + program.string());
+        throw std::runtime_error(QCoreApplication::translate("velmora::launcher::LauncherSystem",
+                                                             "The system cannot find the file specified: %1")
+                                     .arg(QString::fromStdString(program.string()))
+                                     .toStdString());
     QString tool = elevation_tool_.isEmpty() ? QStandardPaths::findExecutable("pkexec") : elevation_tool_;
     if (tool.isEmpty()) throw std::runtime_error(kNoPkexec);
     QStringList args{QString::fromStdString(std::filesystem::absolute(program).string())};

@@ -3,9 +3,11 @@
 #include "launcher/engine/update_source.h"
 #include "launcher/ui/launcher_system.h"
 #include "qtcommon/close_channel.h"
+#include "qtcommon/translation.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
@@ -46,7 +48,7 @@ public:
     }
     std::unique_ptr<ElevatedProgram> start_elevated(const std::filesystem::path& program,
                                                     const std::vector<std::string>& arguments) override {
-        status_->setText("Waiting for administrator rights...");
+        status_->setText(LauncherWindow::tr("Waiting for administrator rights..."));
         return inner_.start_elevated(program, arguments);
     }
     void close_window(const std::string& caption) override { inner_.close_window(caption); }
@@ -73,7 +75,7 @@ LauncherWindow::LauncherWindow(std::filesystem::path launcher_dir, std::filesyst
         system = own_system_.get();
     }
     if (!messages) {
-        own_messages_ = std::make_unique<qt::QtMessages>(this, "Velmora Applications");
+        own_messages_ = std::make_unique<qt::QtMessages>(this, tr("Velmora Applications"));
         messages = own_messages_.get();
     }
     system_ = system;
@@ -86,14 +88,14 @@ LauncherWindow::LauncherWindow(std::filesystem::path launcher_dir, std::filesyst
     header->setFrameShape(QFrame::StyledPanel);
     header->setStyleSheet("QFrame { background: #1f4e79; } QLabel { color: white; }");
     auto* head = new QGridLayout(header);
-    auto* title = new QLabel("Velmora Applications", header);
+    auto* title = new QLabel(tr("Velmora Applications"), header);
     QFont tf = title->font();
     tf.setPointSizeF(tf.pointSizeF() * 1.6);
     tf.setBold(true);
     title->setFont(tf);
     head->addWidget(title, 0, 0);
     head->addWidget(new QLabel("Orvane  ·  www.orvane.example", header), 1, 0);
-    check_ = new QPushButton("Check for Updates", header);
+    check_ = new QPushButton(tr("Check for Updates"), header);
     head->addWidget(check_, 0, 1, 2, 1, Qt::AlignRight | Qt::AlignVCenter);
     layout->addWidget(header);
 
@@ -109,7 +111,7 @@ LauncherWindow::LauncherWindow(std::filesystem::path launcher_dir, std::filesyst
         QFont lf = label->font();
         lf.setPointSizeF(lf.pointSizeF() * 1.2);
         label->setFont(lf);
-        auto* execute = new QPushButton("Execute", central);
+        auto* execute = new QPushButton(tr("Execute"), central);
         connect(execute, &QPushButton::clicked, this, [this, row] { this->execute(row); });
         execute_buttons_.emplace_back(row, execute);
         rows->addWidget(icon, line, 0);
@@ -125,7 +127,19 @@ LauncherWindow::LauncherWindow(std::filesystem::path launcher_dir, std::filesyst
     status_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     status_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     bottom->addWidget(status_, 1);
-    auto* exit = new QPushButton("Exit", central);
+    // The language of every program of the suite, above the status line.
+    auto* language_row = new QHBoxLayout;
+    language_row->addWidget(new QLabel(tr("Language:"), central));
+    language_ = new QComboBox(central);
+    language_->setObjectName("language");
+    language_->addItem(tr("System language"), QString());
+    for (const QString& code : qt::available_languages()) language_->addItem(qt::language_name(code), code);
+    language_->setCurrentIndex(std::max(0, language_->findData(qt::stored_language(data_dir_))));
+    connect(language_, &QComboBox::activated, this, &LauncherWindow::choose_language);
+    language_row->addWidget(language_);
+    language_row->addStretch(1);
+    layout->addLayout(language_row);
+    auto* exit = new QPushButton(tr("Exit"), central);
     connect(exit, &QPushButton::clicked, this, &QWidget::close);
     bottom->addWidget(exit);
     layout->addLayout(bottom);
@@ -186,11 +200,23 @@ void LauncherWindow::execute(int row) {
     const ProgramEntry& entry = program_row(row);
     std::filesystem::path file = launcher_dir_ / entry.start_path;
     if (!std::filesystem::exists(file)) {
-        messages_->notice(entry.name + " is not installed: " + file.string() + " was not found.");
+        messages_->notice(tr("%1 is not installed: %2 was not found.")
+                              .arg(QString::fromStdString(entry.name), QString::fromStdString(file.string()))
+                              .toStdString());
         return;
     }
     try {
         start_program(file);
+    } catch (const std::exception& e) {
+        messages_->error(e.what());
+    }
+}
+
+void LauncherWindow::choose_language(int index) {
+    const QString code = language_->itemData(index).toString();
+    try {
+        qt::store_language(data_dir_, code);
+        status_->setText(tr("The language applies when the programs start again."));
     } catch (const std::exception& e) {
         messages_->error(e.what());
     }

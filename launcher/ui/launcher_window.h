@@ -2,7 +2,8 @@
 // The launcher window "Velmora - Orvane": one row per program with
 // "Execute", "Check for Updates" (enabled only with a network connection and
 // while no check runs), a status line with the updater's progress, and
-// "Exit".
+// "Language" (the language every program of the suite starts in, stored per
+// user) and "Exit".
 #include "common/folders.h"
 #include "launcher/engine/launcher.h"
 #include "qtcommon/qt_ports.h"
@@ -12,6 +13,7 @@
 #include <filesystem>
 #include <memory>
 
+class QComboBox;
 class QLabel;
 class QPushButton;
 
@@ -31,6 +33,7 @@ public:
     QPushButton* check_button() const { return check_; }
     QPushButton* execute_button(int row) const;
     QLabel* status_line() const { return status_; }
+    QComboBox* language_choice() const { return language_; }
     // Throws CommandError when a setting is refused (plain http:// to another
     // machine, a malformed key file).
     CheckContext check_context() const;
@@ -40,6 +43,9 @@ public:
 public slots:
     CheckOutcome check_updates();
     void execute(int row);
+    // Stores the language of the choice's entry `index` for the programs
+    // started from now on.
+    void choose_language(int index);
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -57,6 +63,7 @@ private:
     Messages* messages_;
     QPushButton* check_;
     QLabel* status_;
+    QComboBox* language_;
     bool checking_ = false;
     std::vector<std::pair<int, QPushButton*>> execute_buttons_;
 };

@@ -20,7 +20,7 @@ if(UI)
     bin/velmora-apps bin/velmora-kelvaro bin/velmora-marulet bin/velmora-tosquin bin/velmora-budget
     lib/velmora/Velmora_Apps lib/velmora/Quenby lib/velmora/Kelvaro/Kelvaro
     lib/velmora/Marulet/Marulet lib/velmora/Tosquin/Tosquin lib/velmora/Budget/budget
-    share/mime/packages/velmora.xml)
+    share/mime/packages/velmora.xml share/velmora/translations/velmora_es.qm)
   foreach(app apps kelvaro marulet tosquin budget)
     list(APPEND expected share/applications/org.velmora.${app}.desktop
          share/icons/hicolor/48x48/apps/org.velmora.${app}.png

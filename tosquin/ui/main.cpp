@@ -6,6 +6,7 @@
 #include "qtcommon/qt_ports.h"
 #include "qtcommon/start_file.h"
 #include "tosquin/ui/main_window.h"
+#include "qtcommon/translation.h"
 
 #include <QApplication>
 
@@ -14,6 +15,7 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Tosquin");
+    velmora::qt::install_translations();
     const std::filesystem::path exe_dir = QCoreApplication::applicationDirPath().toStdString();
     const auto folders = velmora::Folders::from_environment();
     const auto shipped = velmora::shipped_data_dir("tosquin", exe_dir);

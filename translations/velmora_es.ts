@@ -1,0 +1,206 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>Launcher</name>
+    <message>
+        <source>Update list, row %1: &apos;%2&apos; is not a valid integer value</source>
+        <translation>Lista de actualizaciones, fila %1: &apos;%2&apos; no es un número entero válido</translation>
+    </message>
+    <message>
+        <source>Update list, row %1: no SHA-256 and size (columns 2 and 3)</source>
+        <translation>Lista de actualizaciones, fila %1: no trae SHA-256 ni tamaño (columnas 2 y 3)</translation>
+    </message>
+    <message>
+        <source>Update list, row %1: &apos;%2&apos; is not a SHA-256 (64 lowercase hexadecimal digits)</source>
+        <translation>Lista de actualizaciones, fila %1: &apos;%2&apos; no es un SHA-256 (64 dígitos hexadecimales en minúscula)</translation>
+    </message>
+    <message>
+        <source>Update list, row %1: &apos;%2&apos; is not a size in bytes</source>
+        <translation>Lista de actualizaciones, fila %1: &apos;%2&apos; no es un tamaño en bytes</translation>
+    </message>
+    <message>
+        <source>The update list is not signed: its signature could not be fetched (%1); the list is not used</source>
+        <translation>La lista de actualizaciones no está firmada: no se pudo descargar su firma (%1); la lista no se usa</translation>
+    </message>
+    <message>
+        <source>The update list&apos;s signature is malformed: %1; the list is not used</source>
+        <translation>La firma de la lista de actualizaciones está mal formada: %1; la lista no se usa</translation>
+    </message>
+    <message>
+        <source>The update list&apos;s signature does not match the trusted key: the list was altered or signed by another key; the list is not used</source>
+        <translation>La firma de la lista de actualizaciones no corresponde a la clave de confianza: la lista fue alterada o firmada con otra clave; la lista no se usa</translation>
+    </message>
+    <message>
+        <source>The administrator rights to run %1 were refused (pkexec exit status %2): nothing was updated and no program was closed</source>
+        <translation>Se negaron los permisos de administrador para ejecutar %1 (código de salida de pkexec %2): no se actualizó nada y no se cerró ningún programa</translation>
+    </message>
+    <message>
+        <source>There are some available updates, but they cannot be installed because the update list cannot verify them:
+%1</source>
+        <translation>Hay actualizaciones disponibles, pero no se pueden instalar porque la lista de actualizaciones no permite verificarlas:
+%1</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>Quenby could not replace the updater (exit status %1): nothing was updated and no program was closed</source>
+        <translation>Quenby no pudo reemplazar el actualizador (código de salida %1): no se actualizó nada y no se cerró ningún programa</translation>
+    </message>
+    <message>
+        <source>the updater</source>
+        <translation>el actualizador</translation>
+    </message>
+    <message>
+        <source>The updates were not installed and no program was closed:
+%1</source>
+        <translation>Las actualizaciones no se instalaron y no se cerró ningún programa:
+%1</translation>
+    </message>
+    <message>
+        <source>The updates were not all installed (exit status %1):
+%2</source>
+        <translation>No se instalaron todas las actualizaciones (código de salida %1):
+%2</translation>
+    </message>
+    <message>
+        <source>There are some available updates. Would you like to download them now? If yes, all the apps will be closed</source>
+        <translation>Hay actualizaciones disponibles. ¿Desea descargarlas ahora? Si responde que sí, se cerrarán todos los programas</translation>
+    </message>
+    <message>
+        <source>No updates were found</source>
+        <translation>No se encontraron actualizaciones</translation>
+    </message>
+    <message>
+        <source>No update server is configured</source>
+        <translation>No hay un servidor de actualizaciones configurado</translation>
+    </message>
+    <message>
+        <source>The updates have been installed</source>
+        <translation>Las actualizaciones se instalaron</translation>
+    </message>
+    <message>
+        <source>%1: not a public key (one line, the base64 text of 32 bytes)</source>
+        <translation>%1: no es una clave pública (una línea, el texto base64 de 32 bytes)</translation>
+    </message>
+    <message>
+        <source>the signature is not the base64 text of a 64-byte Ed25519 signature</source>
+        <translation>la firma no es el texto base64 de una firma Ed25519 de 64 bytes</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: updates are fetched over https:// only (plain http:// only from this machine)</source>
+        <translation>&apos;%1&apos;: las actualizaciones se descargan solo por https:// (http:// simple solo desde este equipo)</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is not an https:// address</source>
+        <translation>%1: &apos;%2&apos; no es una dirección https://</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; names no host</source>
+        <translation>%1: &apos;%2&apos; no indica ningún servidor</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos;: plain http:// is accepted only for this machine (127.0.0.1, ::1, localhost); use https://</source>
+        <translation>%1: &apos;%2&apos;: http:// simple solo se acepta para este equipo (127.0.0.1, ::1, localhost); use https://</translation>
+    </message>
+    <message>
+        <source>the built-in release key</source>
+        <translation>la clave de publicación incorporada</translation>
+    </message>
+    <message>
+        <source>%1: the download has %2 bytes, the update list gives %3 (a truncated or altered download)</source>
+        <translation>%1: la descarga tiene %2 bytes, la lista de actualizaciones indica %3 (una descarga cortada o alterada)</translation>
+    </message>
+    <message>
+        <source>%1: the SHA-256 of the download does not match the update list (the file was altered or damaged)</source>
+        <translation>%1: el SHA-256 de la descarga no coincide con la lista de actualizaciones (el archivo fue alterado o está dañado)</translation>
+    </message>
+</context>
+<context>
+    <name>Quenby</name>
+    <message>
+        <source>Processing</source>
+        <translation>Procesando</translation>
+    </message>
+    <message>
+        <source>Downloading...</source>
+        <translation>Descargando...</translation>
+    </message>
+    <message>
+        <source>Sorvik.exe %1 Kb</source>
+        <translation>Sorvik.exe %1 Kb</translation>
+    </message>
+    <message>
+        <source>Downloaded</source>
+        <translation>Descargado</translation>
+    </message>
+    <message>
+        <source>The updates have been installed</source>
+        <translation>Las actualizaciones se instalaron</translation>
+    </message>
+    <message>
+        <source>It is not possible to update the downloader file, please try later</source>
+        <translation>No es posible actualizar el programa de descarga; inténtelo más tarde</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::launcher::LauncherSystem</name>
+    <message>
+        <source>%1 could not be started: %2</source>
+        <translation>No se pudo iniciar %1: %2</translation>
+    </message>
+    <message>
+        <source>The system cannot find the file specified: %1</source>
+        <translation>El sistema no encuentra el archivo indicado: %1</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::launcher::LauncherWindow</name>
+    <message>
+        <source>Language:</source>
+        <translation>Idioma:</translation>
+    </message>
+    <message>
+        <source>System language</source>
+        <translation>Idioma del sistema</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Waiting for administrator rights...</source>
+        <translation>Esperando los permisos de administrador...</translation>
+    </message>
+    <message>
+        <source>Velmora Applications</source>
+        <translation>Aplicaciones Velmora</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Buscar actualizaciones</translation>
+    </message>
+    <message>
+        <source>Execute</source>
+        <translation>Ejecutar</translation>
+    </message>
+    <message>
+        <source>%1 is not installed: %2 was not found.</source>
+        <translation>%1 no está instalado: no se encontró %2.</translation>
+    </message>
+    <message>
+        <source>The language applies when the programs start again.</source>
+        <translation>El idioma se aplica al volver a abrir los programas.</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::qt::Language</name>
+    <message>
+        <source>English</source>
+        <comment>the name of this translation&apos;s language, in it</comment>
+        <translation>Español</translation>
+    </message>
+</context>
+</TS>
