@@ -96,25 +96,29 @@ UpdateList parse_update_list(const std::vector<std::string>& lines) {
         if (r < lines.size()) items = commatext::read_line(lines[r], commatext::Dialect::CommasOnly);
         std::string cell = items.size() > 1 ? items[1] : std::string();
         if (!numtext::is_integer(cell))
-            throw CommandError("Update list, row " + std::to_string(row) + ": '" + cell +
-                               "' is not a valid integer value");
+            throw CommandError(fill(vtr("Launcher", "Update list, row %1: '%2' is not a valid integer value"),
+                                    {std::to_string(row), cell}));
         list.stamps[r] = numtext::read_int_strict(cell);
 
-        const std::string where = "Update list, row " + std::to_string(row) + ": ";
+        const std::string row_text = std::to_string(row);
         if (items.size() < 4) {
-            list.problems[r] = where + "no SHA-256 and size (columns 2 and 3)";
+            list.problems[r] = fill(vtr("Launcher", "Update list, row %1: no SHA-256 and size (columns 2 and 3)"),
+                                    {row_text});
             continue;
         }
         const std::string& digest = items[2];
         const std::string& size = items[3];
         if (!is_sha256_hex(digest)) {
-            list.problems[r] = where + "'" + digest + "' is not a SHA-256 (64 lowercase hexadecimal digits)";
+            list.problems[r] = fill(
+                vtr("Launcher", "Update list, row %1: '%2' is not a SHA-256 (64 lowercase hexadecimal digits)"),
+                {row_text, digest});
             continue;
         }
         std::uint64_t bytes = 0;
         auto [end, ec] = std::from_chars(size.data(), size.data() + size.size(), bytes);
         if (size.empty() || ec != std::errc() || end != size.data() + size.size()) {
-            list.problems[r] = where + "'" + size + "' is not a size in bytes";
+            list.problems[r] =
+                fill(vtr("Launcher", "Update list, row %1: '%2' is not a size in bytes"), {row_text, size});
             continue;
         }
         list.files[r] = ListedFile{digest, bytes};
@@ -149,20 +153,21 @@ SignedList fetch_signed_list(const std::string& host, const PublicKey& key, cons
     try {
         signature = fetch(host + kUpdateSignaturePath, kMaxSignatureBytes);
     } catch (const std::exception& e) {
-        throw CommandError(std::string("The update list is not signed: its signature could not be fetched (") +
-                           e.what() + "); the list is not used");
+        throw CommandError(fill(vtr("Launcher", "The update list is not signed: its signature could not be fetched "
+                                                "(%1); the list is not used"),
+                                {e.what()}));
     }
     bool valid = false;
     try {
         valid = verify_detached(signed_list.bytes, signature, key);
     } catch (const CommandError& e) {
-        throw CommandError(std::string("The update list's signature is malformed: ") + e.what() +
-                           "; the list is not used");
+        throw CommandError(
+            fill(vtr("Launcher", "The update list's signature is malformed: %1; the list is not used"), {e.what()}));
     }
     if (!valid)
-        throw CommandError(
-            "The update list's signature does not match the trusted key: the list was altered or signed by another "
-            "key; the list is not used");
+        throw CommandError(vtr("Launcher",
+                               "The update list's signature does not match the trusted key: the list was altered or "
+                               "signed by another key; the list is not used"));
     signed_list.list = parse_update_list(textfile::split_lines(signed_list.bytes));
     return signed_list;
 }
@@ -176,15 +181,16 @@ std::string joined(const std::vector<std::string>& lines) {
 }
 
 std::string refused_elevation(const std::string& program, int status) {
-    return "The administrator rights to run " + program + " were refused (pkexec exit status " +
-           std::to_string(status) + "): nothing was updated and no program was closed";
+    return fill(vtr("Launcher", "The administrator rights to run %1 were refused (pkexec exit status %2): nothing "
+                                "was updated and no program was closed"),
+                {program, std::to_string(status)});
 }
 
 }  // namespace
 
 CheckOutcome check_for_updates(const CheckContext& ctx, LauncherSystem& system, Messages& messages) {
     if (ctx.host.empty()) {
-        messages.notice(kNoServer);
+        messages.notice(vtr("Launcher", kNoServer));
         return CheckOutcome::Failed;
     }
     std::array<std::int32_t, 9> local{};
@@ -206,7 +212,7 @@ CheckOutcome check_for_updates(const CheckContext& ctx, LauncherSystem& system, 
     }
 
     if (!plan.any()) {
-        messages.notice(kNoUpdates);
+        messages.notice(vtr("Launcher", kNoUpdates));
         return CheckOutcome::NoUpdates;
     }
     // An update the list gives no size and SHA-256 for is announced but not
@@ -215,11 +221,12 @@ CheckOutcome check_for_updates(const CheckContext& ctx, LauncherSystem& system, 
     for (int row : plan.rows)
         if (!list.files[static_cast<size_t>(row)]) unverifiable.push_back(list.problems[static_cast<size_t>(row)]);
     if (!unverifiable.empty()) {
-        messages.notice("There are some available updates, but they cannot be installed because the update list "
-                        "cannot verify them:\n" + joined(unverifiable));
+        messages.notice(fill(vtr("Launcher", "There are some available updates, but they cannot be installed "
+                                             "because the update list cannot verify them:\n%1"),
+                             {joined(unverifiable)}));
         return CheckOutcome::Failed;
     }
-    if (messages.question(kUpdatesQuestion, "Warning") != Answer::Yes) return CheckOutcome::Declined;
+    if (messages.question(vtr("Launcher", kUpdatesQuestion), vtr("Launcher", "Warning")) != Answer::Yes) return CheckOutcome::Declined;
 
     std::vector<std::string> lines;
     auto collect = [&](const std::string& line) {
@@ -237,8 +244,9 @@ CheckOutcome check_for_updates(const CheckContext& ctx, LauncherSystem& system, 
                 return CheckOutcome::Failed;
             }
             if (status != 0) {
-                messages.error("Quenby could not replace the updater (exit status " + std::to_string(status) +
-                               "): nothing was updated and no program was closed");
+                messages.error(fill(vtr("Launcher", "Quenby could not replace the updater (exit status %1): nothing "
+                                                    "was updated and no program was closed"),
+                                    {std::to_string(status)}));
                 return CheckOutcome::Failed;
             }
         }
@@ -247,9 +255,10 @@ CheckOutcome check_for_updates(const CheckContext& ctx, LauncherSystem& system, 
         if (!updater->wait_for_line(kUpdaterReady, collect)) {
             int status = updater->wait_exit(collect);
             if (status == kElevationDismissed || status == kElevationNotAuthorised)
-                messages.error(refused_elevation("the updater", status));
+                messages.error(refused_elevation(vtr("Launcher", "the updater"), status));
             else
-                messages.error("The updates were not installed and no program was closed:\n" + joined(lines));
+                messages.error(fill(vtr("Launcher", "The updates were not installed and no program was closed:\n%1"),
+                                    {joined(lines)}));
             return CheckOutcome::Failed;
         }
         for (int row : plan.rows_to_close()) {
@@ -262,15 +271,15 @@ CheckOutcome check_for_updates(const CheckContext& ctx, LauncherSystem& system, 
         lines.clear();
         int status = updater->wait_exit(collect);
         if (status != 0) {
-            messages.error("The updates were not all installed (exit status " + std::to_string(status) + "):\n" +
-                           joined(lines));
+            messages.error(fill(vtr("Launcher", "The updates were not all installed (exit status %1):\n%2"),
+                                {std::to_string(status), joined(lines)}));
             return CheckOutcome::Failed;
         }
     } catch (const std::exception& e) {
         messages.error(e.what());
         return CheckOutcome::Failed;
     }
-    messages.notice(kUpdatesInstalled);
+    messages.notice(vtr("Launcher", kUpdatesInstalled));
     if (own_window) system.close_window(program_row(6).caption);
     return CheckOutcome::Started;
 }

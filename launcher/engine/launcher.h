@@ -2,6 +2,7 @@
 // The launcher's engine: the program table, file stamps, the signed update
 // list and the update check, free of any toolkit. The system is reached
 // through LauncherSystem so the whole check runs in tests without a network.
+#include "common/translate.h"
 #include "common/ports.h"
 #include "launcher/engine/update_signing.h"
 
@@ -164,10 +165,12 @@ enum class CheckOutcome { NoUpdates, Declined, Failed, Started };
 // elevation closes no program.
 CheckOutcome check_for_updates(const CheckContext& context, LauncherSystem& system, Messages& messages);
 
-inline constexpr const char* kUpdatesQuestion =
-    "There are some available updates. Would you like to download them now? If yes, all the apps will be closed";
-inline constexpr const char* kNoUpdates = "No updates were found";
-inline constexpr const char* kNoServer = "No update server is configured";
-inline constexpr const char* kUpdatesInstalled = "The updates have been installed";
+// The English texts (shown through vtr("Launcher", ...)).
+inline constexpr const char* kUpdatesQuestion = VT_NOOP(
+    "Launcher",
+    "There are some available updates. Would you like to download them now? If yes, all the apps will be closed");
+inline constexpr const char* kNoUpdates = VT_NOOP("Launcher", "No updates were found");
+inline constexpr const char* kNoServer = VT_NOOP("Launcher", "No update server is configured");
+inline constexpr const char* kUpdatesInstalled = VT_NOOP("Launcher", "The updates have been installed");
 
 }  // namespace velmora::launcher

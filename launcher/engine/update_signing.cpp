@@ -1,5 +1,6 @@
 #include "launcher/engine/update_signing.h"
 
+#include "common/translate.h"
 #include "common/errors.h"
 
 #include <sodium.h>
@@ -64,7 +65,7 @@ std::string sha256_hex(std::string_view bytes) {
 PublicKey parse_public_key(std::string_view text, const std::string& what) {
     PublicKey key{};
     if (!decode_exact(text, key.data(), key.size()))
-        throw CommandError(what + ": not a public key (one line, the base64 text of 32 bytes)");
+        throw CommandError(fill(vtr("Launcher", "%1: not a public key (one line, the base64 text of 32 bytes)"), {what}));
     return key;
 }
 
@@ -103,7 +104,7 @@ std::string sign_detached(std::string_view message, const SecretKey& key) {
 bool verify_detached(std::string_view message, std::string_view signature_text, const PublicKey& key) {
     unsigned char signature[crypto_sign_BYTES];
     if (!decode_exact(signature_text, signature, sizeof signature))
-        throw CommandError("the signature is not the base64 text of a 64-byte Ed25519 signature");
+        throw CommandError(vtr("Launcher", "the signature is not the base64 text of a 64-byte Ed25519 signature"));
     return crypto_sign_verify_detached(signature, reinterpret_cast<const unsigned char*>(message.data()),
                                        message.size(), key.data()) == 0;
 }

@@ -1,5 +1,6 @@
 #include "launcher/engine/update_source.h"
 
+#include "common/translate.h"
 #include "common/errors.h"
 #include "common/textfile.h"
 
@@ -55,7 +56,8 @@ void check_update_url(const std::string& url) {
     std::string l = lower(url);
     if (l.rfind("https://", 0) == 0 && !url_host(url).empty()) return;
     if (l.rfind("http://", 0) == 0 && is_loopback_host(url_host(url))) return;
-    throw CommandError("'" + url + "': updates are fetched over https:// only (plain http:// only from this machine)");
+    throw CommandError(fill(
+        vtr("Launcher", "'%1': updates are fetched over https:// only (plain http:// only from this machine)"), {url}));
 }
 
 std::string normalize_host(const std::string& host, const std::string& what) {
@@ -67,11 +69,12 @@ std::string normalize_host(const std::string& host, const std::string& what) {
     while (h.size() > h.find("://") + 3 && h.back() == '/') h.pop_back();
     std::string l = lower(h);
     if (l.rfind("https://", 0) != 0 && l.rfind("http://", 0) != 0)
-        throw CommandError(what + ": '" + host + "' is not an https:// address");
-    if (url_host(h).empty()) throw CommandError(what + ": '" + host + "' names no host");
+        throw CommandError(fill(vtr("Launcher", "%1: '%2' is not an https:// address"), {what, host}));
+    if (url_host(h).empty()) throw CommandError(fill(vtr("Launcher", "%1: '%2' names no host"), {what, host}));
     if (l.rfind("http://", 0) == 0 && !is_loopback_host(url_host(h)))
-        throw CommandError(what + ": '" + host +
-                           "': plain http:// is accepted only for this machine (127.0.0.1, ::1, localhost); use https://");
+        throw CommandError(fill(vtr("Launcher", "%1: '%2': plain http:// is accepted only for this machine "
+                                                "(127.0.0.1, ::1, localhost); use https://"),
+                                {what, host}));
     return h;
 }
 
@@ -92,7 +95,7 @@ std::string read_host_setting(const fs::path& machine_dir, const fs::path& user_
 PublicKey trusted_key(const fs::path& machine_dir) {
     const fs::path file = machine_dir / kKeyFileName;
     std::error_code ec;
-    if (!fs::exists(file, ec)) return parse_public_key(kReleaseKey, "the built-in release key");
+    if (!fs::exists(file, ec)) return parse_public_key(kReleaseKey, vtr("Launcher", "the built-in release key"));
     auto lines = textfile::read_lines(file);
     return parse_public_key(lines.empty() ? std::string() : lines[0], file.string());
 }

@@ -1,5 +1,6 @@
 #include "launcher/engine/updater.h"
 
+#include "common/translate.h"
 #include "common/errors.h"
 #include "common/textfile.h"
 #include "launcher/engine/update_source.h"
@@ -12,11 +13,13 @@ namespace fs = std::filesystem;
 
 void verify_download(const std::string& name, const std::string& bytes, const ListedFile& listed) {
     if (bytes.size() != listed.size)
-        throw CommandError(name + ": the download has " + std::to_string(bytes.size()) + " bytes, the update list gives " +
-                           std::to_string(listed.size) + " (a truncated or altered download)");
+        throw CommandError(fill(vtr("Launcher", "%1: the download has %2 bytes, the update list gives %3 (a "
+                                                "truncated or altered download)"),
+                                {name, std::to_string(bytes.size()), std::to_string(listed.size)}));
     if (sha256_hex(bytes) != listed.sha256)
-        throw CommandError(name + ": the SHA-256 of the download does not match the update list (the file was altered "
-                                  "or damaged)");
+        throw CommandError(fill(vtr("Launcher", "%1: the SHA-256 of the download does not match the update list "
+                                                "(the file was altered or damaged)"),
+                                {name}));
 }
 
 void install_file(const fs::path& file, const std::string& bytes, std::int64_t stamp) {

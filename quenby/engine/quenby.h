@@ -1,6 +1,7 @@
 #pragma once
 // Quenby's engine: what its window shows at each step of the updater download,
 // and the safe replacement of the updater file.
+#include "common/translate.h"
 #include "common/ports.h"
 
 #include <cstdint>
@@ -15,7 +16,8 @@ struct QuenbyView {
     std::int64_t position = 0;
 };
 
-inline constexpr const char* kQuenbyFailure = "It is not possible to update the downloader file, please try later";
+inline constexpr const char* kQuenbyFailure =
+    VT_NOOP("Quenby", "It is not possible to update the downloader file, please try later");
 
 class QuenbyDownload {
 public:

@@ -67,7 +67,7 @@ bool QuenbyWindow::run() {
     show_view();
     try {
         if (!source_.error.empty()) throw CommandError(source_.error);
-        if (source_.host.empty()) throw CommandError(launcher::kNoServer);
+        if (source_.host.empty()) throw CommandError(vtr("Launcher", launcher::kNoServer));
         auto fetch = [](const std::string& url, std::uint64_t max) {
             launcher::check_update_url(url);
             QByteArray data = qt::http_fetch(QString::fromStdString(url), {}, 60000, static_cast<std::int64_t>(max));
@@ -95,7 +95,7 @@ bool QuenbyWindow::run() {
         // The second line names the cause behind the one message.
         state_.failed(e.what());
         show_view();
-        messages_->notice(kQuenbyFailure);
+        messages_->notice(vtr("Quenby", kQuenbyFailure));
         return false;
     }
     state_.installed();
