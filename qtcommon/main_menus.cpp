@@ -129,6 +129,11 @@ QMenu* MainMenus::build_file_menu(const FileMenuEntries& e) {
     put(take(e.new_project, tr("&New"), QKeySequence::New));
     open_ = take(e.open, tr("&Open..."), QKeySequence::Open);
     put(open_);
+    // A recent project is opened by Open: its entries are as enabled as Open.
+    if (open_)
+        connect(open_, &QAction::changed, this, [this] {
+            for (QAction* a : recent_actions_) a->setEnabled(open_->isEnabled());
+        });
     put(take(e.save, tr("&Save"), QKeySequence::Save));
     put(take(e.save_as, tr("Save &As..."), QKeySequence::SaveAs));
     file_->addSeparator();
@@ -238,6 +243,7 @@ void MainMenus::refill_recent() {
         a->setStatusTip(QDir::toNativeSeparators(file));
         a->setData(file);
         connect(a, &QAction::triggered, this, [this, file] { open_recent(file); });
+        a->setEnabled(!open_ || open_->isEnabled());
         file_->insertAction(recent_separator_, a);
         recent_actions_ << a;
     }

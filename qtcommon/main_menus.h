@@ -107,7 +107,8 @@ public:
     QLabel* project_label() const { return project_label_; }
 
     RecentProjects& recent() { return recent_; }
-    // The recent-project entries of the File menu, in order.
+    // The recent-project entries of the File menu, in order (enabled while
+    // Open is).
     QList<QAction*> recent_actions() const { return recent_actions_; }
     // Opens a recent project through the Open action; a missing file is
     // removed from the list with a message naming it.

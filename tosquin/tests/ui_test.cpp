@@ -5,7 +5,9 @@
 #include "common/provision.h"
 #include "common/tests/test_dir.h"
 #include "common/textfile.h"
+#include "common/unsaved.h"
 #include "qtcommon/about_dialog.h"
+#include "qtcommon/main_menus.h"
 #include "qtcommon/grid_view.h"
 #include "qtcommon/print_dialog.h"
 #include "qtcommon/window_capture.h"
@@ -31,6 +33,9 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
@@ -38,6 +43,8 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <optional>
 #include <memory>
 
 // Failed comparisons of message lists print the texts.
@@ -152,6 +159,17 @@ private slots:
     void predetermined_dialogs();
     void exported_csv_equals_the_command_line();
     void print_previews_and_screenshots();
+    void shortcuts_recent_projects_and_cancel();
+    void options_and_catalogue_cancel_leave_the_files_as_they_were();
+
+    // The recent projects of every test in a scratch settings folder.
+    void init() {
+        settings_ = std::make_unique<QTemporaryDir>();
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings_->path());
+    }
+
+private:
+    std::unique_ptr<QTemporaryDir> settings_;
 };
 
 void TosquinUiTest::starts_on_an_empty_data_tab() {
@@ -184,7 +202,10 @@ void TosquinUiTest::starts_on_an_empty_data_tab() {
 
     // Help opens the shipped page; About is the about box.
     QUrl opened;
-    s.window->set_url_opener([&](const QUrl& u) { opened = u; });
+    s.window->set_url_opener([&](const QUrl& u) {
+        opened = u;
+        return true;
+    });
     s.window->action("Tosquin Help")->trigger();
     QVERIFY(opened.isLocalFile());
     QVERIFY(fs::exists(opened.toLocalFile().toStdString()));
@@ -591,4 +612,129 @@ void TosquinUiTest::print_previews_and_screenshots() {
 }
 
 QTEST_MAIN(TosquinUiTest)
+// Each standard key reaches the command of its menu entry and tool bar
+// button; the recent projects outlive the program; Cancel keeps the work.
+void TosquinUiTest::shortcuts_recent_projects_and_cancel() {
+    const fs::path example = fs::path(TOSQUIN_DATA_DIR) / "examples" / "quebrada_honda.lin";
+    auto s = std::make_unique<Session>();
+    QUrl help;
+    s->window->set_url_opener([&](const QUrl& u) {
+        help = u;
+        return true;
+    });
+    const fs::path copy = s->dir / "copy.lin";
+    const struct {
+        QKeySequence key;
+        const char* command;
+        std::optional<FileChoice> answer;
+    } table[] = {
+        {qt::standard_keys(QKeySequence::Open).first(), "Open", FileChoice{example, 1}},
+        {Qt::Key_F5, "Design", std::nullopt},
+        {qt::standard_keys(QKeySequence::SaveAs).first(), "Save As", FileChoice{copy, 1}},
+        {qt::standard_keys(QKeySequence::Save).first(), "Save", FileChoice{copy, 1}},
+        {qt::standard_keys(QKeySequence::Print).first(), "Print", std::nullopt},
+        {qt::standard_keys(QKeySequence::HelpContents).first(), "Tosquin Help", std::nullopt},
+        {qt::standard_keys(QKeySequence::New).first(), "New", std::nullopt},
+        {qt::standard_keys(QKeySequence::Quit).first(), "Exit", std::nullopt},
+    };
+    for (const auto& row : table) {
+        if (row.answer) s->dialogs.push(row.answer);
+        if (QString(row.command) == "Print")
+            Session::when_shown(s->window->print_dialog(), [&] { s->window->print_dialog()->reject(); });
+        QAction* a = s->window->action(row.command);
+        QVERIFY2(a && a->isEnabled(), row.command);
+        QSignalSpy spy(a, &QAction::triggered);
+        QApplication::setActiveWindow(s->window.get());
+        const QKeyCombination key = row.key[0];
+        QTest::keyClick(s->window.get(), key.key(), key.keyboardModifiers());
+        QVERIFY2(spy.count() == 1, row.command);
+        if (QString(row.command) == "Design") QVERIFY(s->doc().graph.present);
+    }
+    QVERIFY(fs::exists(copy));
+    QVERIFY(help.toLocalFile().endsWith("Tosquin Help.html"));
+    QVERIFY(!s->window->isVisible());
+    const QStringList recent{QString::fromStdString(copy.string()), QString::fromStdString(example.string())};
+    QCOMPARE(s->window->menus()->recent().files(), recent);
+    // The tool bar's buttons are the menu's actions, with the other designers' icons.
+    QMenu* file = s->window->menus()->file_menu();
+    for (const char* name : {"Open", "Save", "Print", "Export to Excel"})
+        QVERIFY2(file->actions().contains(s->window->action(name)), name);
+
+    // The program started again: the same list; a recent project opens.
+    const fs::path dir = s->dir.path();
+    s.reset();
+    Session again;
+    QCOMPARE(again.window->menus()->recent().files(), recent);
+    again.screenshot(again.window.get(), "tosquin_main_after_restart.png");
+    QVERIFY(qt::save_menu_png(again.window->menus()->file_menu(), qt::screenshot_dir() + "/tosquin_file_menu.png"));
+    again.window->menus()->recent_actions().at(1)->trigger();
+    QCOMPARE(again.doc().archivoproyecto, example);
+    QCOMPARE(again.window->menus()->project_label()->text(), QString("Project: quebrada_honda.lin"));
+
+    // With a project open, New, Open and the recent projects wait for "Exit
+    // from the current project".
+    QVERIFY(!again.window->action("Open")->isEnabled());
+    QVERIFY(!again.window->menus()->recent_actions().at(0)->isEnabled());
+    // Changed, then leaving the project or closing, each answered Cancel.
+    again.doc().cambios = true;
+    const auto stations = again.doc().SG2.to_lines();
+    for (const char* how : {"Exit from the current project", "close"}) {
+        again.messages.clear();
+        again.messages.answer_next(Answer::Cancel);
+        if (QString(how) == "close")
+            again.window->close();
+        else
+            again.window->action(how)->trigger();
+        QCOMPARE(again.messages.records().size(), size_t(1));
+        QVERIFY2(again.doc().SG2.to_lines() == stations, how);
+        QVERIFY2(again.doc().cambios, how);
+        QVERIFY2(again.window->isVisible(), how);
+    }
+    again.doc().cambios = false;
+}
+
+void TosquinUiTest::options_and_catalogue_cancel_leave_the_files_as_they_were() {
+    Session s;
+    auto files = [&] {
+        std::map<fs::path, std::string> bytes;
+        for (const auto& e : fs::directory_iterator(s.database())) bytes[e.path()] = textfile::read_bytes(e.path());
+        return bytes;
+    };
+    const auto before = files();
+    const std::string unit = s.doc().ref.unidades(1, 4);
+    auto* options = s.window->options_dialog();
+    for (const char* how : {"Cancel", "Escape", "close"}) {
+        s.messages.clear();
+        Session::when_shown(options, [&] {
+            options->pressure_unit()->setCurrentIndex(1);
+            emit options->pressure_unit()->activated(1);
+            QTest::keyClicks(options->currency(), "S/");
+            if (QString(how) == "Cancel")
+                QTest::mouseClick(options->cancel_button(), Qt::LeftButton);
+            else if (QString(how) == "Escape")
+                QTest::keyClick(options, Qt::Key_Escape);
+            else
+                options->close();
+        });
+        s.window->action("Options")->trigger();
+        QVERIFY2(s.messages.records().empty(), how);
+        QVERIFY2(files() == before, how);
+        QCOMPARE(s.doc().ref.unidades(1, 4), unit);
+    }
+    // The flags of a cancelled visit do not bring questions to the next OK.
+    Session::when_shown(options, [&] { options->ok_button()->click(); });
+    s.window->action("Options")->trigger();
+    QVERIFY(s.messages.records().empty());
+
+    auto* cat = s.window->catalogue_dialog();
+    Session::when_shown(cat, [&] {
+        type_into(cat->grid_view(), 3, 1, "160");
+        s.screenshot(cat, "tosquin_diameters_cancel.png");
+        QTest::mouseClick(cat->cancel_button(), Qt::LeftButton);
+    });
+    s.window->action("Diameters")->trigger();
+    QVERIFY(s.messages.records().empty());
+    QVERIFY(files() == before);
+}
+
 #include "ui_test.moc"

@@ -40,9 +40,10 @@ CatalogueDialog::CatalogueDialog(Document& doc, Messages& messages, QWidget* par
     auto* del = new QPushButton("Delete", this);
     auto* ins = new QPushButton("Insert", this);
     ok_ = new QPushButton("Ok", this);
+    cancel_ = new QPushButton(tr("Cancel"), this);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    for (auto* b : {add, del, ins, ok_}) buttons->addWidget(b);
+    for (auto* b : {add, del, ins, ok_, cancel_}) buttons->addWidget(b);
     buttons->addStretch();
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(view_);
@@ -62,6 +63,7 @@ CatalogueDialog::CatalogueDialog(Document& doc, Messages& messages, QWidget* par
         view_->refresh();
     });
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
     connect(view_, &qt::GridView::cell_edited, this, [this](int, int, const QString&) { window_.cambio = true; });
     connect(view_, &qt::GridView::key_released, this, [this](int, int col, int row) {
         if (col == 3 || col == 7 || col == 8 || col == 9) {
@@ -72,6 +74,7 @@ CatalogueDialog::CatalogueDialog(Document& doc, Messages& messages, QWidget* par
 }
 
 void CatalogueDialog::open_window() {
+    visit_files_ = FilesSnapshot::of_folder(doc_.carpetadatos, {});
     if (!guarded(messages_, [&] { window_ = open_catalogue(doc_); })) return;
     window_.grid.set_fixed_rows(1);
     view_->set_grid(&window_.grid);
@@ -80,7 +83,10 @@ void CatalogueDialog::open_window() {
 }
 
 void CatalogueDialog::done(int result) {
-    guarded(messages_, [&] { catalogue_close(doc_, window_, messages_); });
+    if (result == QDialog::Accepted)
+        guarded(messages_, [&] { catalogue_close(doc_, window_, messages_); });
+    else
+        guarded(messages_, [&] { visit_files_.restore(); });
     window_.cambio = false;
     QDialog::done(result);
 }
@@ -317,15 +323,21 @@ OptionsDialog::OptionsDialog(Document& doc, Messages& messages, WorkingPressureD
 
     for (auto* page : {units, pressures, minimum, prices}) stack_->addWidget(page);
     ok_ = new QPushButton("Ok", this);
+    cancel_ = new QPushButton(tr("Cancel"), this);
     auto* body = new QHBoxLayout;
     body->addWidget(list_);
     body->addWidget(stack_, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(ok_);
+    buttons->addWidget(cancel_);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(body);
-    layout->addWidget(ok_, 0, Qt::AlignRight);
+    layout->addLayout(buttons);
     resize(900, 460);
 
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
     connect(list_, &QListWidget::currentRowChanged, this, &OptionsDialog::show_page);
     connect(diameter_unit_, &QComboBox::activated, this, [this](int i) {
         choose_diameter_unit(doc_, window_, i);
@@ -371,6 +383,7 @@ void OptionsDialog::fill_prices() {
 }
 
 void OptionsDialog::open_window() {
+    visit_files_ = FilesSnapshot::of_folder(doc_.carpetadatos, {});
     // The flags keep their values between uses; the boxes show the files.
     OptionsWindow fresh = open_options(doc_);
     window_.pressure_box = fresh.pressure_box;
@@ -422,6 +435,14 @@ void OptionsDialog::load_from_file() {
 void OptionsDialog::accept() {
     guarded(messages_, [&] { options_ok(doc_, window_, messages_); });
     QDialog::accept();
+}
+
+void OptionsDialog::reject() {
+    // The tables shown are the document's: the main window reads them back
+    // from the files when it becomes active again.
+    window_.cambio1 = window_.cambio2 = window_.cambio3 = window_.cambio4 = false;
+    guarded(messages_, [&] { visit_files_.restore(); });
+    QDialog::reject();
 }
 
 }  // namespace velmora::tosquin::ui

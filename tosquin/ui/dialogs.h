@@ -8,6 +8,7 @@
 #include "tosquin/engine/predetermined.h"
 #include "tosquin/engine/reference_files.h"
 
+#include "common/files_snapshot.h"
 #include "common/ports.h"
 #include "qtcommon/grid_view.h"
 
@@ -34,13 +35,18 @@ public:
     qt::GridView* grid_view() const { return view_; }
     CatalogueWindow& state() { return window_; }
     QPushButton* ok_button() const { return ok_; }
+    QPushButton* cancel_button() const { return cancel_; }
 
+    // OK asks whether to save a changed catalogue; Cancel (also Escape and the
+    // title bar's close) saves nothing and puts back what the visit wrote.
     void done(int result) override;
 
 private:
     Document& doc_;
     Messages& messages_;
     CatalogueWindow window_;
+    FilesSnapshot visit_files_;
+    QPushButton* cancel_ = nullptr;
     qt::GridView* view_;
     QPushButton* ok_;
 };
@@ -122,11 +128,18 @@ public:
     qt::GridView* prices_view() const { return prices_view_; }
     QPushButton* load_button() const { return load_; }
     QPushButton* ok_button() const { return ok_; }
+    QPushButton* cancel_button() const { return cancel_; }
 
+    // OK asks per changed page and saves; Cancel (also Escape and the title
+    // bar's close) saves nothing, forgets the visit's changes and puts back
+    // what the visit wrote.
     void accept() override;
+    void reject() override;
 
 private:
     void fill_prices();
+    FilesSnapshot visit_files_;
+    QPushButton* cancel_ = nullptr;
     void load_from_file();
 
     Document& doc_;

@@ -19,8 +19,12 @@ int main(int argc, char** argv) {
     const std::filesystem::path exe_dir = QCoreApplication::applicationDirPath().toStdString();
     const auto folders = velmora::Folders::from_environment();
     const auto shipped = velmora::shipped_data_dir("tosquin", exe_dir);
-    if (!shipped.empty())
-        velmora::provision_reference_files(shipped, folders.database_dir(velmora::Program::Tosquin));
+    if (!shipped.empty()) {
+        const auto database = folders.database_dir(velmora::Program::Tosquin);
+        velmora::provision_reference_files(shipped, database);
+        velmora::provision_examples(shipped / "examples", folders.projects_dir(velmora::Program::Tosquin),
+                                    velmora::examples_marker(database));
+    }
 
     // A project named on the command line answers the first Open dialog.
     const QString start = velmora::qt::start_file(QApplication::arguments());

@@ -3,6 +3,7 @@
 #include "common/errors.h"
 #include "common/numtext.h"
 #include "qtcommon/about_dialog.h"
+#include "qtcommon/main_menus.h"
 #include "qtcommon/page_printer.h"
 #include "qtcommon/print_dialog.h"
 #include "qtcommon/qt_canvas.h"
@@ -145,11 +146,13 @@ MainWindow::MainWindow(const Folders& folders, std::filesystem::path help_file, 
       own_messages_(ports.messages ? nullptr : std::make_unique<qt::QtMessages>(this, "Tosquin")),
       own_dialogs_(ports.dialogs ? nullptr : std::make_unique<qt::QtFileDialogs>(this)),
       own_clipboard_(ports.clipboard ? nullptr : std::make_unique<qt::QtClipboard>()),
+      menus_(new qt::MainMenus(this, "Tosquin", ports.messages ? ports.messages : own_messages_.get(),
+                               ports.dialogs ? ports.dialogs : own_dialogs_.get())),
       messages_(ports.messages ? *ports.messages : *own_messages_),
-      dialogs_(ports.dialogs ? *ports.dialogs : *own_dialogs_),
+      dialogs_(*menus_->dialogs()),
       clipboard_(ports.clipboard ? *ports.clipboard : *own_clipboard_),
       help_file_(std::move(help_file)),
-      open_url_([](const QUrl& url) { QDesktopServices::openUrl(url); }) {
+      open_url_([](const QUrl& url) { return QDesktopServices::openUrl(url); }) {
     setWindowTitle(kCaption);
     register_symbols();
     doc_.carpetadatos = folders.database_dir(Program::Tosquin);
@@ -379,70 +382,85 @@ QWidget* MainWindow::build_data_tab() {
 }
 
 void MainWindow::build_menus() {
-    auto named = [this](QAction* a, const QString& name) {
+    // One action per command: the menu entry, the tool bar button and the
+    // shortcut are the same action; the button keeps its own hint.
+    auto command = [&](const QString& name, const QString& text, auto slot) {
+        auto* a = new QAction(text, this);
         a->setObjectName(name);
+        connect(a, &QAction::triggered, this, slot);
         return a;
     };
-    QMenu* file = menuBar()->addMenu("File");
-    named(file->addAction("New", this, [this] { new_project_command(); }), "New");
-    named(file->addAction("Open", this, [this] { open_project(); }), "Open");
-    named(file->addAction("Save As", this, [this] { save_project_as(); }), "Save As");
-    QMenu* sheet = file->addMenu("Save Spreadsheet As");
-    sheet->menuAction()->setObjectName("Save Spreadsheet As");
-    named(sheet->addAction("Excel", this,
-                           [this] { guarded(messages_, [&] { export_sheet(doc_, dialogs_, messages_); }); }),
-          "Excel");
-    named(sheet->addAction("CSV", this,
-                           [this] { guarded(messages_, [&] { save_sheet_csv(doc_, dialogs_, messages_); }); }),
-          "CSV");
-    named(file->addAction("Export to EPANET (*.inp)", this,
-                          [this] { guarded(messages_, [&] { export_epanet_command(doc_, dialogs_, messages_); }); }),
-          "Export to EPANET (*.inp)");
-    file->addSeparator();
-    named(file->addAction("Diameters", this,
-                          [this] {
-                              catalogue_->open_window();
-                              activated();
-                          }),
-          "Diameters");
-    named(file->addAction("Print", this, [this] { print_command(); }), "Print");
-    file->addSeparator();
-    // The save question is asked once, by the closing window.
-    named(file->addAction("Exit", this, [this] { close(); }), "Exit");
-    QMenu* settings = menuBar()->addMenu("Settings");
-    named(settings->addAction("Options", this,
-                              [this] {
-                                  options_->open_window();
-                                  activated();
-                              }),
-          "Options");
-    QMenu* insert = menuBar()->addMenu("Insert");
-    named(insert->addAction("Diameter", this, [this] { insert_diameter(); }), "Diameter");
-    named(insert->addAction("Piping Type", this, [this] { insert_type_of_pipes(); }), "Piping Type");
-    QMenu* help = menuBar()->addMenu("Help");
-    named(help->addAction("Tosquin Help", this,
-                          [this] { open_url_(QUrl::fromLocalFile(QString::fromStdString(help_file_.string()))); }),
-          "Tosquin Help");
-    named(help->addAction("About Tosquin", this, [this] { about_->exec(); }), "About Tosquin");
-
-    QToolBar* tools = addToolBar("Tools");
-    tools->setMovable(false);
-    auto button = [&](const QString& hint, QStyle::StandardPixmap icon, auto slot) {
-        QAction* a = tools->addAction(style()->standardIcon(icon), hint);
+    auto with_icon = [this](QAction* a, const QString& hint, QStyle::StandardPixmap icon) {
+        a->setIcon(style()->standardIcon(icon));
         a->setToolTip(hint);
-        a->setObjectName(hint);
-        connect(a, &QAction::triggered, this, slot);
+        return a;
     };
-    button("Open a file", QStyle::SP_DialogOpenButton, [this] { open_project(); });
-    button("Save as \"QTX\" file", QStyle::SP_DialogSaveButton, [this] { save_project(); });
-    button("Diameters button", QStyle::SP_FileDialogDetailedView, [this] {
-        catalogue_->open_window();
+    QAction* open = with_icon(command("Open", tr("Open"), [this] { open_project(); }), "Open a file",
+                              QStyle::SP_DialogOpenButton);
+    QAction* save = with_icon(command("Save", tr("Save"), [this] { save_project(); }), "Save as \"QTX\" file",
+                              QStyle::SP_DialogSaveButton);
+    // The same icons as the other designers' print and catalogue buttons.
+    QAction* diameters = with_icon(command("Diameters", "Diameters",
+                                           [this] {
+                                               catalogue_->open_window();
+                                               activated();
+                                           }),
+                                   "Diameters", QStyle::SP_FileDialogListView);
+    QAction* print = with_icon(command("Print", tr("Print"), [this] { print_command(); }),
+                               "Print Graph and Spreadsheet", QStyle::SP_FileDialogDetailedView);
+    QAction* excel =
+        with_icon(command("Export to Excel", tr("Export"),
+                          [this] { guarded(messages_, [&] { export_sheet(doc_, dialogs_, messages_); }); }),
+                  "Export to Excel", QStyle::SP_FileDialogContentsView);
+
+    auto* sheet = new QMenu("Save Spreadsheet As", this);
+    sheet->menuAction()->setObjectName("Save Spreadsheet As");
+    // "Excel" is the export's own command.
+    QAction* sheet_excel = sheet->addAction("Excel", excel, &QAction::trigger);
+    sheet_excel->setObjectName("Excel");
+    sheet->addAction(command("CSV", "CSV", [this] { guarded(messages_, [&] { save_sheet_csv(doc_, dialogs_, messages_); }); }));
+    // The save question is asked once, by the closing window.
+    menus_->build_file_menu(
+        {.new_project = command("New", tr("New"), [this] { new_project_command(); }),
+         .open = open,
+         .save = save,
+         .save_as = command("Save As", tr("Save As"), [this] { save_project_as(); }),
+         .print = print,
+         .export_ = excel,
+         .more = {sheet->menuAction(),
+                  command("Export to EPANET (*.inp)", "Export to EPANET (*.inp)",
+                          [this] { guarded(messages_, [&] { export_epanet_command(doc_, dialogs_, messages_); }); }),
+                  nullptr, diameters},
+         .exit = command("Exit", tr("Exit"), [this] { close(); })});
+    QMenu* settings = menuBar()->addMenu(tr("&Settings"));
+    settings->addAction(command("Options", tr("&Options"), [this] {
+        options_->open_window();
         activated();
-    });
-    tools->actions().back()->setToolTip("Diameters");
-    button("Print Graph and Spreadsheet", QStyle::SP_FileDialogContentsView, [this] { print_command(); });
-    button("Export to Excel", QStyle::SP_FileDialogListView,
-           [this] { guarded(messages_, [&] { export_sheet(doc_, dialogs_, messages_); }); });
+    }));
+    QMenu* insert = menuBar()->addMenu(tr("&Insert"));
+    insert->addAction(command("Diameter", tr("&Diameter"), [this] { insert_diameter(); }));
+    insert->addAction(command("Piping Type", tr("&Piping Type"), [this] { insert_type_of_pipes(); }));
+    menus_->build_help_menu(command("Tosquin Help", tr("Tosquin &Help"),
+                                    [this] {
+                                        qt::open_help_page(help_file_, messages_, [this](const QString& file) {
+                                            return open_url_ && open_url_(QUrl::fromLocalFile(file));
+                                        });
+                                    }),
+                            {command("About Tosquin", tr("&About Tosquin"), [this] { about_->exec(); })});
+
+    // F5: the design is made when "Main Pipeline" is shown (the tab's own
+    // checks first); on that tab the line is drawn and designed again.
+    menus_->set_calculate(command("Design", tr("Design"), [this] {
+        if (tabs_->currentIndex() != kMainPipeline)
+            tabs_->setCurrentIndex(kMainPipeline);
+        else if (doc_.graph.present)
+            graph_->redraw(false);
+    }));
+
+    QToolBar* tools = addToolBar(tr("Tools"));
+    tools->setObjectName("tools");
+    tools->setMovable(false);
+    for (QAction* a : {open, save, diameters, print, excel}) tools->addAction(a);
 }
 
 QLineEdit* MainWindow::edit(int n) const {
@@ -498,8 +516,7 @@ void MainWindow::refresh_commands() {
         if (QAction* a = action(name)) a->setEnabled(on);
     };
     enable("Open", c.open);
-    enable("Open a file", c.open);
-    enable("Save as \"QTX\" file", c.save);
+    enable("Save", c.save);
     // A new project is saved through "Save As" once its profile is drawn.
     enable("Save As", c.save_as || tools);
     enable("Save Spreadsheet As", c.export_sheet);
@@ -509,7 +526,7 @@ void MainWindow::refresh_commands() {
     enable("New", c.new_project);
     for (const char* name : {"Arrow cursor", "Exit from the current project", "Erase", "Set break pressure boxes",
                              "Set air valve", "Set washout valve", "Insert Diameter", "Insert type of pipes",
-                             "Restart the design", "Diameter", "Piping Type", "Print", "Print Graph and Spreadsheet"})
+                             "Restart the design", "Diameter", "Piping Type", "Print"})
         enable(name, tools);
     enable("Move BPB", tools && doc_.nsecciones >= 1);
     if (current_tab_ == kData) enable("Set break pressure boxes", false);
@@ -601,17 +618,24 @@ void MainWindow::open_project() {
         guarded(messages_, [&] { opened = open_command(doc_, dialogs_, messages_, c); });
         return opened;
     });
-    if (opened) select_tab(kMainPipeline);
+    if (opened) {
+        menus_->set_project(doc_.archivoproyecto);
+        select_tab(kMainPipeline);
+    }
     refresh_all();
 }
 
 void MainWindow::save_project() {
-    guarded(messages_, [&] { tosquin::save_project(doc_, dialogs_); });
+    bool saved = false;
+    guarded(messages_, [&] { saved = tosquin::save_project(doc_, dialogs_); });
+    if (saved) menus_->set_project(doc_.archivoproyecto);
     refresh_all();
 }
 
 void MainWindow::save_project_as() {
-    guarded(messages_, [&] { tosquin::save_as(doc_, dialogs_); });
+    bool saved = false;
+    guarded(messages_, [&] { saved = tosquin::save_as(doc_, dialogs_); });
+    if (saved) menus_->set_project(doc_.archivoproyecto);
     refresh_all();
 }
 
@@ -622,6 +646,7 @@ void MainWindow::new_project_command() {
         refresh_all();
         return;
     }
+    menus_->set_project({});
     graph_->clear_picture();
     select_tab(kData);
 }
@@ -633,6 +658,7 @@ void MainWindow::exit_project() {
         refresh_all();
         return;
     }
+    menus_->set_project({});
     graph_->clear_picture();
     select_tab(kData);
 }

@@ -33,6 +33,7 @@ class QToolBar;
 
 namespace velmora::qt {
 class AboutDialog;
+class MainMenus;
 class PrintDialog;
 }  // namespace velmora::qt
 
@@ -91,7 +92,9 @@ public:
     qt::PrintDialog* print_dialog() const { return print_dialog_; }
     OptionsDialog* options_dialog() const { return options_; }
     qt::AboutDialog* about_dialog() const { return about_; }
-    void set_url_opener(std::function<void(const QUrl&)> open) { open_url_ = std::move(open); }
+    // Opens the help page; false when no browser could be started.
+    void set_url_opener(std::function<bool(const QUrl&)> open) { open_url_ = std::move(open); }
+    qt::MainMenus* menus() const { return menus_; }
 
     // The pop-up menus' "Paste".
     void paste_stations();
@@ -129,11 +132,14 @@ private:
     std::unique_ptr<Messages> own_messages_;
     std::unique_ptr<FileDialogs> own_dialogs_;
     std::unique_ptr<Clipboard> own_clipboard_;
+    // Made before the references below: its dialogs answer the Open of a
+    // recent project.
+    qt::MainMenus* menus_;
     Messages& messages_;
     FileDialogs& dialogs_;
     Clipboard& clipboard_;
     std::filesystem::path help_file_;
-    std::function<void(const QUrl&)> open_url_;
+    std::function<bool(const QUrl&)> open_url_;
 
     QTabWidget* tabs_ = nullptr;
     int current_tab_ = kData;
