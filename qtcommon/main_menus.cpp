@@ -16,8 +16,6 @@
 namespace velmora::qt {
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("velmora::qt::MainMenus", text); }
-
 constexpr const char* kRecentKey = "recent_projects";
 
 QSettings user_settings(const QString& program) {
@@ -275,13 +273,13 @@ bool open_help_page(const std::filesystem::path& page, Messages& messages,
                     const std::function<bool(const QString& file)>& open_url) {
     const QString file = QString::fromStdString(page.string());
     if (page.empty() || !QFileInfo(file).isFile()) {
-        messages.warning(tr("Help").toStdString(),
-                         tr("The help page \"%1\" is not installed.").arg(QDir::toNativeSeparators(file)).toStdString());
+        messages.warning(QCoreApplication::translate("velmora::qt::MainMenus", "Help").toStdString(),
+                         QCoreApplication::translate("velmora::qt::MainMenus", "The help page \"%1\" is not installed.").arg(QDir::toNativeSeparators(file)).toStdString());
         return false;
     }
     if (!open_url || !open_url(file)) {
-        messages.warning(tr("Help").toStdString(),
-                         tr("No web browser could be started to show the help page \"%1\". Open that file with a "
+        messages.warning(QCoreApplication::translate("velmora::qt::MainMenus", "Help").toStdString(),
+                         QCoreApplication::translate("velmora::qt::MainMenus", "No web browser could be started to show the help page \"%1\". Open that file with a "
                             "web browser.")
                              .arg(QDir::toNativeSeparators(file))
                              .toStdString());

@@ -146,6 +146,55 @@
     </message>
 </context>
 <context>
+    <name>velmora::kelvaro::ui::DiametersWindow</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::kelvaro::ui::MainWindow</name>
+    <message>
+        <source>&amp;Pipes</source>
+        <translation>&amp;Tuberías</translation>
+    </message>
+    <message>
+        <source>&amp;Least-Cost Design</source>
+        <translation>Diseño de &amp;costo mínimo</translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <translation>&amp;Configuración</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opciones</translation>
+    </message>
+    <message>
+        <source>Kelvaro &amp;Help</source>
+        <translation>&amp;Ayuda de Kelvaro</translation>
+    </message>
+    <message>
+        <source>&amp;About Kelvaro</source>
+        <translation>Acerca &amp;de Kelvaro</translation>
+    </message>
+    <message>
+        <source>To Calculate</source>
+        <translation>Calcular</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Herramientas</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::kelvaro::ui::OptionsWindow</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>velmora::launcher::LauncherSystem</name>
     <message>
         <source>%1 could not be started: %2</source>
@@ -196,11 +245,169 @@
     </message>
 </context>
 <context>
+    <name>velmora::marulet::ui::MainWindow</name>
+    <message>
+        <source>&amp;Settings</source>
+        <translation>&amp;Configuración</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opciones</translation>
+    </message>
+    <message>
+        <source>Marulet &amp;Help</source>
+        <translation>&amp;Ayuda de Marulet</translation>
+    </message>
+    <message>
+        <source>&amp;About Marulet</source>
+        <translation>Acerca &amp;de Marulet</translation>
+    </message>
+    <message>
+        <source>To Calculate</source>
+        <translation>Calcular</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Herramientas</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::marulet::ui::OptionsWindow</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>velmora::qt::Language</name>
     <message>
         <source>English</source>
         <comment>the name of this translation&apos;s language, in it</comment>
         <translation>Español</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::qt::MainMenus</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nuevo</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Abrir...</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Guardar &amp;como...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimir...</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>&amp;Exportar...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Edición</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Ay&amp;uda</translation>
+    </message>
+    <message>
+        <source>Project: (not saved yet)</source>
+        <translation>Proyecto: (aún no guardado)</translation>
+    </message>
+    <message>
+        <source>Project: %1</source>
+        <translation>Proyecto: %1</translation>
+    </message>
+    <message>
+        <source>Recent projects</source>
+        <translation>Proyectos recientes</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: the file does not exist; it was removed from the recent projects.</source>
+        <translation>"%1": el archivo no existe; se quitó de los proyectos recientes.</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>The help page &quot;%1&quot; is not installed.</source>
+        <translation>La página de ayuda "%1" no está instalada.</translation>
+    </message>
+    <message>
+        <source>No web browser could be started to show the help page &quot;%1&quot;. Open that file with a web browser.</source>
+        <translation>No se pudo iniciar un navegador web para mostrar la página de ayuda "%1". Abra ese archivo con un navegador web.</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::tosquin::ui::CatalogueDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::tosquin::ui::MainWindow</name>
+    <message>
+        <source>&amp;Settings</source>
+        <translation>&amp;Configuración</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opciones</translation>
+    </message>
+    <message>
+        <source>&amp;Insert</source>
+        <translation>&amp;Insertar</translation>
+    </message>
+    <message>
+        <source>&amp;Diameter</source>
+        <translation>&amp;Diámetro</translation>
+    </message>
+    <message>
+        <source>&amp;Piping Type</source>
+        <translation>&amp;Tipo de tubería</translation>
+    </message>
+    <message>
+        <source>Tosquin &amp;Help</source>
+        <translation>&amp;Ayuda de Tosquin</translation>
+    </message>
+    <message>
+        <source>&amp;About Tosquin</source>
+        <translation>Acerca &amp;de Tosquin</translation>
+    </message>
+    <message>
+        <source>Design</source>
+        <translation>Diseñar</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Herramientas</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::tosquin::ui::OptionsDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 </TS>

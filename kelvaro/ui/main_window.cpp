@@ -184,7 +184,8 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::build_menus_and_tools() {
     // One action per command: the menu entry, the tool bar button and the
-    // shortcut are the same action.
+    // shortcut are the same action (the File menu's entries get their
+    // standard, translated texts from the menus).
     auto command = [this](const QString& text, auto slot) {
         auto* a = new QAction(text, this);
         connect(a, &QAction::triggered, this, slot);
@@ -196,22 +197,22 @@ void MainWindow::build_menus_and_tools() {
         a->setToolTip(hint);
         return a;
     };
-    QAction* open = with_icon(command(tr("Open"), &MainWindow::open_project), "Open a Kelvaro File",
+    QAction* open = with_icon(command("Open", &MainWindow::open_project), "Open a Kelvaro File",
                               QStyle::SP_DialogOpenButton);
     open->setObjectName("Open");
-    QAction* save = with_icon(command(tr("Save"), &MainWindow::save_project), "Save a Kelvaro File",
+    QAction* save = with_icon(command("Save", &MainWindow::save_project), "Save a Kelvaro File",
                               QStyle::SP_DialogSaveButton);
-    QAction* print = with_icon(command(tr("Print"), &MainWindow::print_spreadsheet), "Print the Spreadsheet",
+    QAction* print = with_icon(command("Print", &MainWindow::print_spreadsheet), "Print the Spreadsheet",
                                QStyle::SP_FileDialogDetailedView);
     QAction* diameters = with_icon(command("List of Diameters", &MainWindow::open_diameters), "Available Diameters",
                                    QStyle::SP_FileDialogListView);
-    QAction* exit = command(tr("Exit"), &QWidget::close);
+    QAction* exit = command("Exit", &QWidget::close);
     // "Save" asks for the file name every time: it is also the program's Save As.
-    menus_->build_file_menu({.new_project = command(tr("New"), &MainWindow::new_project),
+    menus_->build_file_menu({.new_project = command("New", &MainWindow::new_project),
                              .open = open,
                              .save = save,
                              .print = print,
-                             .export_ = command(tr("Export"), &MainWindow::export_to_excel),
+                             .export_ = command("Export", &MainWindow::export_to_excel),
                              .more = {command("Export to EPANET (*.inp)", &MainWindow::export_to_epanet)},
                              .exit = exit});
     QMenu* pipes = menuBar()->addMenu(tr("&Pipes"));

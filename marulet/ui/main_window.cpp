@@ -147,7 +147,8 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::build_menus_and_tools() {
     // One action per command: the menu entry, the tool bar button and the
-    // shortcut are the same action.
+    // shortcut are the same action (the File menu's entries get their
+    // standard, translated texts from the menus).
     auto command = [this](const QString& text, auto slot) {
         auto* a = new QAction(text, this);
         connect(a, &QAction::triggered, this, slot);
@@ -159,25 +160,25 @@ void MainWindow::build_menus_and_tools() {
         a->setToolTip(hint);
         return a;
     };
-    QAction* open = with_icon(command(tr("Open"), &MainWindow::open_project), "Open a Kelvaro File",
+    QAction* open = with_icon(command("Open", &MainWindow::open_project), "Open a Kelvaro File",
                               QStyle::SP_DialogOpenButton);
     open->setObjectName("Open");
-    QAction* save = with_icon(command(tr("Save"), &MainWindow::save_project), "Save a Kelvaro File",
+    QAction* save = with_icon(command("Save", &MainWindow::save_project), "Save a Kelvaro File",
                               QStyle::SP_DialogSaveButton);
-    QAction* print = with_icon(command(tr("Print"), &MainWindow::print_spreadsheet), "Print the Spreadsheet",
+    QAction* print = with_icon(command("Print", &MainWindow::print_spreadsheet), "Print the Spreadsheet",
                                QStyle::SP_FileDialogDetailedView);
     // The catalogue button has no caption of its own.
     QAction* catalogue = command("Diameters", &MainWindow::open_diameters);
     catalogue->setIcon(style()->standardIcon(QStyle::SP_FileDialogListView));
     catalogue->setToolTip(QString());
-    menus_->build_file_menu({.new_project = command(tr("New"), &MainWindow::new_project),
+    menus_->build_file_menu({.new_project = command("New", &MainWindow::new_project),
                              .open = open,
                              .save = save,
                              .save_as = command("Save as", &MainWindow::save_project_as),
                              .print = print,
-                             .export_ = command(tr("Export"), &MainWindow::export_to_excel),
+                             .export_ = command("Export", &MainWindow::export_to_excel),
                              .more = {command("Export to SWMM (*.inp)", &MainWindow::export_to_swmm)},
-                             .exit = command(tr("Exit"), &QWidget::close)});
+                             .exit = command("Exit", &QWidget::close)});
     QMenu* settings = menuBar()->addMenu(tr("&Settings"));
     settings->addAction(command(tr("&Options"), &MainWindow::open_options));
     menus_->build_help_menu(command(tr("Marulet &Help"), &MainWindow::open_help),

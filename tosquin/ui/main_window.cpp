@@ -383,7 +383,8 @@ QWidget* MainWindow::build_data_tab() {
 
 void MainWindow::build_menus() {
     // One action per command: the menu entry, the tool bar button and the
-    // shortcut are the same action; the button keeps its own hint.
+    // shortcut are the same action (the File menu's entries get their
+    // standard, translated texts from the menus); the button keeps its own hint.
     auto command = [&](const QString& name, const QString& text, auto slot) {
         auto* a = new QAction(text, this);
         a->setObjectName(name);
@@ -395,9 +396,9 @@ void MainWindow::build_menus() {
         a->setToolTip(hint);
         return a;
     };
-    QAction* open = with_icon(command("Open", tr("Open"), [this] { open_project(); }), "Open a file",
+    QAction* open = with_icon(command("Open", "Open", [this] { open_project(); }), "Open a file",
                               QStyle::SP_DialogOpenButton);
-    QAction* save = with_icon(command("Save", tr("Save"), [this] { save_project(); }), "Save as \"QTX\" file",
+    QAction* save = with_icon(command("Save", "Save", [this] { save_project(); }), "Save as \"QTX\" file",
                               QStyle::SP_DialogSaveButton);
     // The same icons as the other designers' print and catalogue buttons.
     QAction* diameters = with_icon(command("Diameters", "Diameters",
@@ -406,10 +407,10 @@ void MainWindow::build_menus() {
                                                activated();
                                            }),
                                    "Diameters", QStyle::SP_FileDialogListView);
-    QAction* print = with_icon(command("Print", tr("Print"), [this] { print_command(); }),
+    QAction* print = with_icon(command("Print", "Print", [this] { print_command(); }),
                                "Print Graph and Spreadsheet", QStyle::SP_FileDialogDetailedView);
     QAction* excel =
-        with_icon(command("Export to Excel", tr("Export"),
+        with_icon(command("Export to Excel", "Export",
                           [this] { guarded(messages_, [&] { export_sheet(doc_, dialogs_, messages_); }); }),
                   "Export to Excel", QStyle::SP_FileDialogContentsView);
 
@@ -421,17 +422,17 @@ void MainWindow::build_menus() {
     sheet->addAction(command("CSV", "CSV", [this] { guarded(messages_, [&] { save_sheet_csv(doc_, dialogs_, messages_); }); }));
     // The save question is asked once, by the closing window.
     menus_->build_file_menu(
-        {.new_project = command("New", tr("New"), [this] { new_project_command(); }),
+        {.new_project = command("New", "New", [this] { new_project_command(); }),
          .open = open,
          .save = save,
-         .save_as = command("Save As", tr("Save As"), [this] { save_project_as(); }),
+         .save_as = command("Save As", "Save As", [this] { save_project_as(); }),
          .print = print,
          .export_ = excel,
          .more = {sheet->menuAction(),
                   command("Export to EPANET (*.inp)", "Export to EPANET (*.inp)",
                           [this] { guarded(messages_, [&] { export_epanet_command(doc_, dialogs_, messages_); }); }),
                   nullptr, diameters},
-         .exit = command("Exit", tr("Exit"), [this] { close(); })});
+         .exit = command("Exit", "Exit", [this] { close(); })});
     QMenu* settings = menuBar()->addMenu(tr("&Settings"));
     settings->addAction(command("Options", tr("&Options"), [this] {
         options_->open_window();
