@@ -61,10 +61,7 @@ void draw_plan(Canvas& canvas, const Document& doc, const PlanEditor* editor, in
 
 void paint_plan(Canvas& canvas, const Document& doc, PlanEditor& editor) {
     draw_plan(canvas, doc, &editor, 1, 1);
-    if (auto band = editor.rubber_band()) {
-        canvas.set_pen(Pen{colors::kBlack, 1, PenStyle::Solid});
-        canvas.line((*band)[0].x, (*band)[0].y, (*band)[1].x, (*band)[1].y);
-    }
+    editor.draw_rubber_band(canvas);
     editor.draw_contours(canvas, 1, 1);
     canvas.set_pen(Pen{});
 }

@@ -17,11 +17,6 @@ namespace nt = velmora::numtext;
 
 namespace {
 
-constexpr int kMinZoomStep = 1;
-constexpr int kMaxZoomStep = 6;
-constexpr double kSectionReach = 30;
-constexpr double kSectionReachRight = 20;
-
 const char* const kDeleteSectionsQuestion = "Do you want to delete the nodes in red? If so, all the data will be reset";
 const char* const kInstallBoxQuestion = "Do you want to install a BPB in the selected position?";
 
@@ -53,50 +48,17 @@ PlanArea plan_drawing_size(const Document& doc) {
 // The editor.
 
 PlanEditor::PlanEditor(Document& doc, Messages& messages)
-    : doc_(doc), messages_(messages), contours_(terrain::Designer::Kelvaro, &messages) {}
+    : terrain::PlanEditor({doc.tramosx, doc.tramosy, doc.tramosz, doc.tramosnudos, nullptr, doc.numnudos, doc.cambios},
+                          messages, {terrain::Designer::Kelvaro, kDeleteSectionsQuestion, false}),
+      doc_(doc) {}
 
-bool PlanEditor::has_pipelines() const {
-    for (const TextList& p : doc_.tramosnudos)
-        if (!p.empty()) return true;
-    return false;
-}
-
-void PlanEditor::to_default() {
-    cursor_ = PlanCursor::Default;
-    marker_visible_ = false;
-}
-
-void PlanEditor::choose_tool(PlanTool tool) {
-    switch (tool) {
-    case PlanTool::SetPipelines:
-        cursor_ = PlanCursor::Pipelines;
-        elegidoborrar_ = false;
-        trazar_ = false;
-        new_pipeline_ = true;
-        cx_.clear();
-        cy_.clear();
-        nn_.clear();
-        marker_visible_ = false;
-        break;
-    case PlanTool::DeleteSections:
-        if (!doc_.delete_sections_enabled) return;
-        cursor_ = PlanCursor::Sections;
-        marker_visible_ = false;
-        break;
-    case PlanTool::OriginalCursor:
-        to_default();
-        break;
-    case PlanTool::InstallBox:
-        if (!doc_.plan_tools_enabled) return;
+void PlanEditor::choose_own_tool(PlanTool tool) {
+    if (!doc_.plan_tools_enabled) return;
+    if (tool == PlanTool::InstallBox) {
         cursor_ = PlanCursor::Box;
-        marker_visible_ = true;
         has_candidate_ = false;  // the plan may have changed since the last one
-        break;
-    case PlanTool::DeleteBox:
-        if (!doc_.plan_tools_enabled) return;
+    } else if (tool == PlanTool::DeleteBox) {
         cursor_ = PlanCursor::Cross;
-        marker_visible_ = false;
-        break;
     }
 }
 
@@ -104,53 +66,24 @@ void PlanEditor::choose_motion(BoxMotion motion) {
     if (doc_.plan_tools_enabled) motion_ = motion;
 }
 
+void PlanEditor::own_click(int x, int y) {
+    if (cursor_ == PlanCursor::Box)
+        install_box();
+    else if (cursor_ == PlanCursor::Cross)
+        delete_box(x, y);
+}
+
 // --- Drawing pipelines -------------------------------------------------------
 
-bool PlanEditor::node_in_use(const std::string& node) const {
-    for (const TextList& p : doc_.tramosnudos)
-        if (contains(p, node)) return true;
-    return contains(nn_, node) || contains(doc_.bpbnudos, node);
-}
+bool PlanEditor::reserved_node(const std::string& node) const { return contains(doc_.bpbnudos, node); }
 
-std::string PlanEditor::next_node_number() {
-    // A number already held by a node (a box inserted by free motion, a
-    // surveyed node) is passed over, so node numbers stay unique.
-    std::string n;
-    do n = std::to_string(++doc_.numnudos);
-    while (node_in_use(n));
-    return n;
-}
-
-void PlanEditor::add_point(int x, int y) {
-    cx_.push_back(std::to_string(x));
-    cy_.push_back(std::to_string(y));
-    nn_.push_back(next_node_number());
-}
-
-void PlanEditor::draw_click(int x, int y) {
-    permitir(doc_, false);
-    if (!has_pipelines()) {
-        add_point(x, y);
-        if (doc_.bpbx.empty()) {
-            doc_.bpbx.push_back(cx_.back());
-            doc_.bpby.push_back(cy_.back());
-            doc_.bpbnudos.push_back(nn_.back());
-            doc_.bpblibre.push_back("n");
-        }
-        return;
-    }
-    if (!elegidoborrar_) {
-        const auto p = nearest_point(doc_.tramosx, doc_.tramosy, x, y);
-        if (!p) return;
-        cx_ = {doc_.tramosx[p->pipeline][p->index]};
-        cy_ = {doc_.tramosy[p->pipeline][p->index]};
-        nn_ = {doc_.tramosnudos[p->pipeline][p->index]};
-        trazar_ = true;
-        elegidoborrar_ = true;
-        return;
-    }
-    add_point(x, y);
-    trazar_ = false;
+void PlanEditor::first_pipeline_point() {
+    // The first point of the plan is the source, box entry 0.
+    if (!doc_.bpbx.empty()) return;
+    doc_.bpbx.push_back(cx().back());
+    doc_.bpby.push_back(cy().back());
+    doc_.bpbnudos.push_back(nn().back());
+    doc_.bpblibre.push_back("n");
 }
 
 void PlanEditor::rewrite_rows_from_pipelines(bool network_one) {
@@ -173,75 +106,43 @@ void PlanEditor::rewrite_rows_from_pipelines(bool network_one) {
     if (row == kFirstPipeRow) g.clear_row(kFirstPipeRow);
 }
 
-void PlanEditor::finish_pipeline() {
-    if (cursor_ != PlanCursor::Pipelines || !new_pipeline_) return;
-    if (nn_.size() >= 2) {
-        doc_.tramosx.push_back(cx_);
-        doc_.tramosy.push_back(cy_);
-        doc_.tramosnudos.push_back(nn_);
-        doc_.tramosz.resize(doc_.tramosnudos.size() - 1);
-        doc_.tramosz.push_back(TextList(nn_.size()));
-        doc_.cambios = true;
-        doc_.delete_sections_enabled = true;
-        rewrite_rows_from_pipelines(true);
-        // With boxes installed, network 1 everywhere would run through them:
-        // the networks are numbered again from the source and the boxes.
-        if (doc_.bpbnudos.size() > 1) numerarredes(doc_);
-        // The new points take their elevations from the table now, so a box
-        // candidate over them reads the same values a key release would give.
-        rebuild_plan_elevations(doc_);
-    }
-    new_pipeline_ = false;
-    elegidoborrar_ = false;
-    trazar_ = false;
-    cx_.clear();
-    cy_.clear();
-    nn_.clear();
-    to_default();
+void PlanEditor::pipeline_added() {
+    doc_.delete_sections_enabled = true;
+    rewrite_rows_from_pipelines(true);
+    // With boxes installed, network 1 everywhere would run through them:
+    // the networks are numbered again from the source and the boxes.
+    if (doc_.bpbnudos.size() > 1) numerarredes(doc_);
+    // The new points take their elevations from the table now, so a box
+    // candidate over them reads the same values a key release would give.
+    rebuild_plan_elevations(doc_);
 }
-
-void PlanEditor::double_click() { finish_pipeline(); }
 
 // --- Deleting sections -------------------------------------------------------
 
-void PlanEditor::delete_sections(int x, int y) {
-    TextLists marks = mark_sections(doc_.tramosx, doc_.tramosy, doc_.tramosnudos, x, y, kSectionReach,
-                                    kSectionReachRight);
-    const bool any = std::any_of(marks.begin(), marks.end(), [](const TextList& m) { return !m.empty(); });
-    if (!any) return;
-    tramosborrar_ = std::move(marks);
-    if (repaint_) repaint_();
-    if (messages_.question(kDeleteSectionsQuestion, "Warning") == Answer::Yes) {
-        doc_.cambios = true;
-        doc_.tramosz.resize(doc_.tramosnudos.size());
-        delete_marked({&doc_.tramosx, &doc_.tramosy, &doc_.tramosz, &doc_.tramosnudos}, tramosborrar_);
-        const auto renamed = renumber_nodes(doc_.tramosnudos, doc_.numnudos);
-        // Boxes follow their nodes; a box whose node was deleted goes with it.
-        std::unordered_map<std::string, std::string> fresh(renamed.begin(), renamed.end());
-        TextList bx, by, bn, bl;
-        for (size_t b = 0; b < doc_.bpbnudos.size(); ++b) {
-            auto it = fresh.find(doc_.bpbnudos[b]);
-            if (it == fresh.end()) continue;
-            bx.push_back(doc_.bpbx[b]);
-            by.push_back(doc_.bpby[b]);
-            bn.push_back(it->second);
-            bl.push_back(doc_.bpblibre[b]);
-        }
-        doc_.bpbx = std::move(bx);
-        doc_.bpby = std::move(by);
-        doc_.bpbnudos = std::move(bn);
-        doc_.bpblibre = std::move(bl);
-        Grid& g = doc_.ZCSG4;
-        g.clear_rows_from(kFirstPipeRow);
-        rewrite_rows_from_pipelines(false);
-        numerarredes(doc_);
-        if (!has_pipelines()) {
-            doc_.delete_sections_enabled = false;
-            doc_.ZCSG4.clear_row(kFirstPipeRow);
-        }
+void PlanEditor::sections_deleted(const std::vector<std::pair<std::string, std::string>>& renamed) {
+    // Boxes follow their nodes; a box whose node was deleted goes with it.
+    std::unordered_map<std::string, std::string> fresh(renamed.begin(), renamed.end());
+    TextList bx, by, bn, bl;
+    for (size_t b = 0; b < doc_.bpbnudos.size(); ++b) {
+        auto it = fresh.find(doc_.bpbnudos[b]);
+        if (it == fresh.end()) continue;
+        bx.push_back(doc_.bpbx[b]);
+        by.push_back(doc_.bpby[b]);
+        bn.push_back(it->second);
+        bl.push_back(doc_.bpblibre[b]);
     }
-    tramosborrar_.clear();
-    to_default();
+    doc_.bpbx = std::move(bx);
+    doc_.bpby = std::move(by);
+    doc_.bpbnudos = std::move(bn);
+    doc_.bpblibre = std::move(bl);
+    Grid& g = doc_.ZCSG4;
+    g.clear_rows_from(kFirstPipeRow);
+    rewrite_rows_from_pipelines(false);
+    numerarredes(doc_);
+    if (!has_pipelines()) {
+        doc_.delete_sections_enabled = false;
+        doc_.ZCSG4.clear_row(kFirstPipeRow);
+    }
 }
 
 // --- Box candidate -----------------------------------------------------------
@@ -365,17 +266,14 @@ void PlanEditor::static_pressure_from_prior_box() {
     }
     if (pressure) {
         status_[3] = "Static pressure from prior BPB= " + nt::format_general(*pressure);
-        rojo1_ = *pressure < doc_.presmin || *pressure > doc_.presmax;
+        red_[3] = *pressure < doc_.presmin || *pressure > doc_.presmax;
     } else {
         status_[3].clear();
-        rojo1_ = false;
+        red_[3] = false;
     }
 }
 
-void PlanEditor::mouse_move(int x, int y) {
-    mouse_x_ = x;
-    mouse_y_ = y;
-    status_[0] = "Screen X:Y=" + std::to_string(x) + " : " + std::to_string(y);
+void PlanEditor::moved(int x, int y) {
     if (cursor_ != PlanCursor::Box) return;
     const bool found = motion_ == BoxMotion::Nodes ? find_node_candidate(x, y) : find_free_candidate(x, y);
     if (!found) return;
@@ -388,18 +286,7 @@ void PlanEditor::mouse_move(int x, int y) {
     const double most = nt::round_to(zbpb_ - lowest_, 2);
     const double least = nt::round_to(zbpb_ - highest_, 2);
     status_[2] = "Static Pressure From BPB-Max:Min [m]=" + nt::format_general(most) + ":" + nt::format_general(least);
-    rojo_ = most > doc_.presmax || least < doc_.presmin;
-}
-
-void PlanEditor::status_panel_drawn(int panel) {
-    if (panel == 2) rojo_ = false;
-    if (panel == 3) rojo1_ = false;
-}
-
-std::optional<std::array<PointF, 2>> PlanEditor::rubber_band() const {
-    if (!trazar_ || cx_.empty()) return std::nullopt;
-    return std::array<PointF, 2>{PointF{nt::read_lenient(cx_[0]), nt::read_lenient(cy_[0])},
-                                 PointF{static_cast<double>(mouse_x_), static_cast<double>(mouse_y_)}};
+    red_[2] = most > doc_.presmax || least < doc_.presmin;
 }
 
 // --- Installing and deleting boxes --------------------------------------------
@@ -517,100 +404,13 @@ void PlanEditor::delete_box(int x, int y) {
     to_default();
 }
 
-void PlanEditor::mouse_down(int x, int y, MouseButton) {
-    doc_.calculate_enabled = true;
-    xc_ = x;
-    yc_ = y;
-    switch (cursor_) {
-    case PlanCursor::Pipelines:
-        if (new_pipeline_) draw_click(x, y);
-        break;
-    case PlanCursor::Sections:
-        delete_sections(x, y);
-        break;
-    case PlanCursor::Box:
-        install_box();
-        break;
-    case PlanCursor::Cross:
-        delete_box(x, y);
-        break;
-    case PlanCursor::Default:
-        break;
-    }
-}
-
 // --- Zoom ----------------------------------------------------------------------
 
-void PlanEditor::set_zoom_step(int step) {
-    step = std::clamp(step, kMinZoomStep, kMaxZoomStep);
-    if (step == de_) {
-        step_ = step;
-        return;
-    }
-    const double factor = static_cast<double>(step) / de_;
-    scale_points(doc_.tramosx, factor);
-    scale_points(doc_.tramosy, factor);
-    // The pipeline being drawn scales with the plan it is drawn on.
-    for (TextList* pipeline : {&cx_, &cy_})
-        for (std::string& p : *pipeline)
-            p = whole(nt::round_to(static_cast<double>(nt::read_int_strict(p)) * factor, 0));
+void PlanEditor::plan_scaled(double factor) {
+    // Box positions are scaled without rounding.
     for (TextList* boxes : {&doc_.bpbx, &doc_.bpby})
         for (std::string& p : *boxes) p = nt::format_general(nt::read_strict(p) * factor);
     area_ = plan_drawing_size(doc_);
-    if (curvas_) mesh_pending_ = true;
-    step_ = step;
-    de_ = step;
-}
-
-void PlanEditor::wheel(bool forward, bool over_plan) {
-    const bool up = over_plan ? forward : !forward;
-    set_zoom_step(step_ + (up ? 1 : -1));
-}
-
-void PlanEditor::becoming_active() {
-    // The previous step stays equal to the track bar position, so the next
-    // change scales by new step / shown step.
-    de_ = step_;
-}
-
-void PlanEditor::project_opened() {
-    new_pipeline_ = false;
-    elegidoborrar_ = false;
-    trazar_ = false;
-    tramosborrar_.clear();
-}
-
-// --- Contours --------------------------------------------------------------------
-
-void PlanEditor::toggle_contours() {
-    curvas_ = !curvas_;
-    mesh_pending_ = curvas_;
-}
-
-bool PlanEditor::contour_interval_typed(const std::string& text) {
-    interval_ = text;
-    return curvas_ && terrain::interval_redraws(text, terrain::Designer::Kelvaro);
-}
-
-bool PlanEditor::spin_contour_interval(int delta) {
-    const long long v = nt::is_integer(interval_) ? nt::read_int_lenient(interval_) : 10;
-    interval_ = std::to_string(std::clamp<long long>(v + delta, 1, terrain::max_contour_interval(terrain::Designer::Kelvaro)));
-    return curvas_;
-}
-
-void PlanEditor::draw_contours(Canvas& canvas, int SX, int SY) {
-    if (!curvas_) return;
-    terrain::PlanLists plan;
-    plan.tramosx = doc_.tramosx;
-    plan.tramosy = doc_.tramosy;
-    plan.tramosz = doc_.tramosz;
-    plan.tramosnudos = doc_.tramosnudos;
-    if (mesh_pending_) {
-        RecordingCanvas scratch;
-        contours_.definirmalla(plan, scratch, interval_);
-        mesh_pending_ = false;
-    }
-    contours_.dibujarcurvas(canvas, SX, SY, plan, interval_);
 }
 
 // --- Survey import -----------------------------------------------------------------
@@ -637,12 +437,7 @@ bool PlanEditor::import_survey(const terrain::SurveyBook& book, PlanArea client_
     doc_.bpby = std::move(boxes.bpby);
     doc_.bpbnudos = std::move(boxes.bpbnudos);
     doc_.bpblibre = std::move(boxes.bpblibre);
-    new_pipeline_ = false;
-    elegidoborrar_ = false;
-    trazar_ = false;
-    cx_.clear();
-    cy_.clear();
-    nn_.clear();
+    plan_replaced();
     doc_.calculate_enabled = true;
     doc_.delete_sections_enabled = has_pipelines();
     doc_.cambios = true;

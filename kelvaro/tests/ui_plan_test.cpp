@@ -150,6 +150,7 @@ void KelvaroPlanUiTest::network_drawn_with_the_mouse_designs_as_the_command_line
     QTest::mouseMove(area, QPoint(210, 150));
     QVERIFY(plan->editor().rubber_band().has_value());
     QCOMPARE(plan->panel()->status_bar()->text(0), QString("Screen X:Y=210 : 150"));
+    QVERIFY(qt::save_png(plan, shot("plan_drawing_branch")));
     QTest::mouseClick(area, Qt::LeftButton, {}, QPoint(200, 200));
     double_click(area, QPoint(200, 330));
     QCOMPARE(doc.tramosnudos, (TextLists{{"1", "2", "3", "4"}, {"2", "5", "6"}}));
@@ -330,6 +331,11 @@ void KelvaroPlanUiTest::sections_deleted_with_the_mouse() {
 
     // A miss does nothing and keeps the mode; a hit on the middle segment,
     // answered Yes, keeps the first two points.
+    // A grab while the question is asked: the plan shows the marks.
+    plan->editor().set_repaint_callback([&] {
+        area->repaint();
+        QVERIFY(qt::save_png(plan, shot("plan_sections_marked")));
+    });
     QTest::mouseClick(plan->tool("Delete Sections"), Qt::LeftButton);
     QTest::mouseClick(area, Qt::LeftButton, {}, QPoint(270, 400));
     QVERIFY(messages_.records().empty());
@@ -342,6 +348,7 @@ void KelvaroPlanUiTest::sections_deleted_with_the_mouse() {
     QCOMPARE(doc.ZCSG4.row_count(), 2 + 1);
     QCOMPARE(w_->input_view()->model()->rowCount(), 2 + 1);
     QCOMPARE(area->cursor().shape(), Qt::ArrowCursor);
+    QVERIFY(qt::save_png(plan, shot("plan_sections_deleted")));
 }
 
 QTEST_MAIN(KelvaroPlanUiTest)

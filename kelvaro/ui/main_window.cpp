@@ -474,7 +474,11 @@ void MainWindow::least_cost_design() {
 void MainWindow::new_project() {
     bool made = false;
     guarded([&] { made = new_command(doc_, *session_.dialogs, *session_.messages); });
-    if (made) menus_->set_project({});
+    if (made) {
+        menus_->set_project({});
+        // A pipeline being drawn on the old plan is dropped with it.
+        plan_->editor().plan_replaced();
+    }
     if (!doc_.print_enabled) least_cost_->forget();
     sync();
 }

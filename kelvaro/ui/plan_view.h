@@ -1,67 +1,40 @@
 #pragma once
-// The plan on the left of "Data/Drawing": its tool bar (by hint), the
-// scrollable plan with the box marker, the zoom track bar and the four status
-// panels (200, 200, 300 and 50 pixels). Every event goes to the PlanEditor;
-// this view only shows what the editor and the document hold afterwards.
+// The plan on the left of "Data/Drawing" (the shared plan view) with
+// Kelvaro's own tools: the break pressure box tools and motions, the box
+// marker, and the contour interval box with its spinner.
 #include "common/ports.h"
 #include "kelvaro/engine/document.h"
 #include "kelvaro/engine/plan_editor.h"
-#include "qtcommon/plan_canvas.h"
-
-#include <QWidget>
+#include "qtcommon/plan_editor_view.h"
 
 class QLineEdit;
 class QToolButton;
 
 namespace velmora::kelvaro::ui {
 
-class PlanView : public QWidget, public qt::PlanInput {
+class PlanView : public qt::PlanEditorView {
     Q_OBJECT
 public:
     PlanView(Document* doc, Messages* messages, QWidget* parent);
 
-    // Shows the document and the editor as they are now: tool states, cursor,
-    // marker, status panels, drawing size, track bar, contour controls.
-    void sync();
-
     PlanEditor& editor() { return editor_; }
-    QToolButton* tool(const QString& hint) const;
-    qt::PlanPanel* panel() const { return panel_; }
-    qt::PlanPaintArea* canvas() const { return panel_->paint_area(); }
     QLineEdit* contour_interval_box() const { return contour_interval_; }
     QToolButton* spinner(bool up) const { return up ? spin_up_ : spin_down_; }
 
-    // The wheel turned elsewhere on the main window.
-    void window_wheel(bool forward);
-
-    // qt::PlanInput
-    void plan_mouse_down(int x, int y, Qt::MouseButton button) override;
-    void plan_double_click(int x, int y, Qt::MouseButton button) override;
-    void plan_mouse_move(int x, int y) override;
-    void plan_wheel(bool forward) override;
-    void plan_paint(Canvas& canvas) override;
-
-signals:
-    void survey_book_requested();
-    // An editor command ran: the input table, "To Calculate" and the project
-    // may have changed.
-    void edited();
-
 protected:
+    terrain::PlanEditor& plan_editor() override { return editor_; }
+    void sync_own() override;
+    void moved() override { show_marker(); }
+    QSize drawing_size() override;
+    void paint(Canvas& canvas) override;
     // A key released in the interval box.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Runs an editor command; an error it raises is shown. Then the view and
-    // the owner redraw.
-    template <class F>
-    void command(F&& run);
+    void show_marker();
 
     Document* doc_;
-    Messages* messages_;
     PlanEditor editor_;
-    qt::PlanPanel* panel_;
-    qt::PlanTools tools_;
     QLineEdit* contour_interval_;
     QToolButton* spin_up_;
     QToolButton* spin_down_;

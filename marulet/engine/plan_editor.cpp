@@ -14,8 +14,6 @@ namespace nt = velmora::numtext;
 namespace {
 
 constexpr double kDirectionReach = 20;
-constexpr double kSectionReach = 30;
-constexpr double kSectionReachRight = 20;
 constexpr double kArrowBack = 10;
 constexpr double kArrowStroke = 15;
 const char* const kDeleteQuestion = "Do you want to delete the nodes in red? If so, all the data will be reinitiated";
@@ -95,197 +93,31 @@ terrain::PlanArea plan_drawing_size(const Document& doc) {
 // --- The editor ----------------------------------------------------------------
 
 PlanEditor::PlanEditor(Document& doc, Messages& messages)
-    : doc_(doc), messages_(messages), contours_(terrain::Designer::Marulet, &messages) {}
+    : terrain::PlanEditor({doc.plan.tramosx, doc.plan.tramosy, doc.plan.tramosz, doc.plan.tramosnudos,
+                           &doc.plan.tramossentido, doc.numnudos, doc.cambios},
+                          messages, {terrain::Designer::Marulet, kDeleteQuestion, true}),
+      doc_(doc) {}
 
-bool PlanEditor::has_pipelines() const {
-    return std::any_of(doc_.plan.tramosnudos.begin(), doc_.plan.tramosnudos.end(),
-                       [](const TextList& p) { return !p.empty(); });
-}
-
-void PlanEditor::choose_tool(PlanTool tool) {
-    switch (tool) {
-    case PlanTool::SetPipelines:
-        cursor_ = PlanCursor::Pipelines;
-        new_pipeline_ = true;
-        elegidoborrar_ = false;
-        cx_.clear();
-        cy_.clear();
-        nn_.clear();
-        flecha_.clear();
-        break;
-    case PlanTool::DeleteSections:
-        if (has_pipelines()) cursor_ = PlanCursor::Sections;
-        break;
-    case PlanTool::ChangeDirection:
-        if (has_pipelines()) cursor_ = PlanCursor::Direction;
-        break;
-    case PlanTool::OriginalCursor:
-        cursor_ = PlanCursor::Default;
-        break;
-    }
-}
-
-void PlanEditor::plan_replaced() {
-    choose_tool(PlanTool::SetPipelines);  // clears the pipeline being drawn
-    cursor_ = PlanCursor::Default;
-    tramosborrar_.clear();
-    mesh_pending_ = true;
-}
-
-std::string PlanEditor::next_node_name() {
-    auto used = [&](const std::string& n) {
-        for (const TextList& p : doc_.plan.tramosnudos)
-            if (std::find(p.begin(), p.end(), n) != p.end()) return true;
-        return std::find(nn_.begin(), nn_.end(), n) != nn_.end();
-    };
-    std::string n;
-    do n = std::to_string(++doc_.numnudos);
-    while (used(n));
-    return n;
-}
-
-void PlanEditor::add_point(int x, int y) {
-    cx_.push_back(std::to_string(x));
-    cy_.push_back(std::to_string(y));
-    nn_.push_back(next_node_name());
-    flecha_.push_back("i");
-}
-
-void PlanEditor::draw_click(int x, int y) {
-    if (!new_pipeline_) return;
-    if (!has_pipelines()) {
-        add_point(x, y);
-        return;
-    }
-    if (!elegidoborrar_) {
-        // A later pipeline starts at the existing node nearest to the click.
-        const auto p = terrain::nearest_point(doc_.plan.tramosx, doc_.plan.tramosy, x, y);
-        if (!p) return;
-        cx_ = {doc_.plan.tramosx[p->pipeline][p->index]};
-        cy_ = {doc_.plan.tramosy[p->pipeline][p->index]};
-        nn_ = {doc_.plan.tramosnudos[p->pipeline][p->index]};
-        flecha_ = {"i"};
-        elegidoborrar_ = true;
-        return;
-    }
-    add_point(x, y);
-}
-
-void PlanEditor::mouse_down(int x, int y) {
+void PlanEditor::pressed() {
     doc_.calcular_enabled = true;
     doc_.progress_counter = 0;
-    switch (cursor_) {
-    case PlanCursor::Pipelines: draw_click(x, y); break;
-    case PlanCursor::Sections: delete_sections(x, y); break;
-    case PlanCursor::Direction: change_direction(doc_, x, y); break;
-    case PlanCursor::Default: break;
+}
+
+void PlanEditor::choose_own_tool(PlanTool tool) {
+    if (tool == PlanTool::ChangeDirection && has_pipelines()) cursor_ = PlanCursor::Direction;
+}
+
+void PlanEditor::own_click(int x, int y) {
+    if (cursor_ == PlanCursor::Direction) change_direction(doc_, x, y);
+}
+
+void PlanEditor::sections_deleted(const std::vector<std::pair<std::string, std::string>>&) {
+    doc_.SG4.clear_rows_from(2);
+    rows_from_drawing(doc_);
+    if (!has_pipelines()) {
+        doc_.SG4.set_row_count(3);
+        doc_.SG4.clear_row(2);
     }
-}
-
-bool PlanEditor::mouse_move(int x, int y) {
-    mouse_x_ = x;
-    mouse_y_ = y;
-    status_[0] = "Screen X:Y=" + std::to_string(x) + " : " + std::to_string(y);
-    return rubber_band().has_value();
-}
-
-std::optional<std::array<PointF, 2>> PlanEditor::rubber_band() const {
-    if (cursor_ != PlanCursor::Pipelines || !new_pipeline_ || !elegidoborrar_ || cx_.size() != 1) return std::nullopt;
-    return std::array<PointF, 2>{PointF{nt::read_lenient(cx_[0]), nt::read_lenient(cy_[0])},
-                                 PointF{static_cast<double>(mouse_x_), static_cast<double>(mouse_y_)}};
-}
-
-bool PlanEditor::finish_pipeline() {
-    const bool added = nn_.size() >= 2;
-    if (added) {
-        PlanLists& plan = doc_.plan;
-        plan.tramosz.resize(plan.tramosnudos.size());
-        plan.tramosx.push_back(cx_);
-        plan.tramosy.push_back(cy_);
-        plan.tramossentido.resize(plan.tramosnudos.size());
-        plan.tramossentido.push_back(flecha_);
-        plan.tramosnudos.push_back(nn_);
-        plan.tramosz.push_back(TextList(nn_.size()));
-        doc_.cambios = true;
-        mesh_pending_ = true;
-    }
-    new_pipeline_ = false;
-    elegidoborrar_ = false;
-    cx_.clear();
-    cy_.clear();
-    nn_.clear();
-    flecha_.clear();
-    cursor_ = PlanCursor::Default;
-    return added;
-}
-
-void PlanEditor::double_click() {
-    // Only a finished pipeline rewrites the pipe table from the drawing: any
-    // other double click would empty a table typed without a drawing, or pair
-    // the lengths and elevations of rows moved by Insert, Delete or Paste
-    // with other nodes.
-    if (cursor_ == PlanCursor::Pipelines && new_pipeline_) {
-        if (finish_pipeline()) rows_from_drawing(doc_);
-    } else if (cursor_ == PlanCursor::Default) {
-        set_zoom_step(step_ + 1);
-    }
-}
-
-void PlanEditor::set_zoom_step(int step) {
-    step = std::clamp(step, 1, 6);
-    if (step != de_) {
-        const double factor = static_cast<double>(step) / de_;
-        terrain::scale_points(doc_.plan.tramosx, factor);
-        terrain::scale_points(doc_.plan.tramosy, factor);
-        TextLists drawing{cx_, cy_};
-        terrain::scale_points(drawing, factor);
-        cx_ = drawing[0];
-        cy_ = drawing[1];
-        if (curvas_) mesh_pending_ = true;
-    }
-    step_ = step;
-    de_ = step;
-}
-
-void PlanEditor::wheel(bool forward, bool over_plan) {
-    const bool up = over_plan ? forward : !forward;
-    set_zoom_step(step_ + (up ? 1 : -1));
-}
-
-void PlanEditor::delete_sections(int x, int y) {
-    PlanLists& plan = doc_.plan;
-    TextLists marks = terrain::mark_sections(plan.tramosx, plan.tramosy, plan.tramosnudos, x, y, kSectionReach,
-                                             kSectionReachRight);
-    if (std::all_of(marks.begin(), marks.end(), [](const TextList& m) { return m.empty(); })) return;
-    tramosborrar_ = std::move(marks);
-    if (repaint_) repaint_();
-    if (messages_.question(kDeleteQuestion, "Warning") == Answer::Yes) {
-        doc_.cambios = true;
-        plan.tramosz.resize(plan.tramosnudos.size());
-        plan.tramossentido.resize(plan.tramosnudos.size());
-        terrain::delete_marked({&plan.tramosx, &plan.tramosy, &plan.tramosz, &plan.tramossentido, &plan.tramosnudos},
-                               tramosborrar_);
-        terrain::renumber_nodes(plan.tramosnudos, doc_.numnudos);
-        doc_.SG4.clear_rows_from(2);
-        rows_from_drawing(doc_);
-        mesh_pending_ = true;
-        if (!has_pipelines()) {
-            doc_.SG4.set_row_count(3);
-            doc_.SG4.clear_row(2);
-        }
-    }
-    tramosborrar_.clear();
-    cursor_ = PlanCursor::Default;
-}
-
-terrain::PlanLists PlanEditor::terrain_plan() const {
-    terrain::PlanLists plan;
-    plan.tramosx = doc_.plan.tramosx;
-    plan.tramosy = doc_.plan.tramosy;
-    plan.tramosz = doc_.plan.tramosz;
-    plan.tramosnudos = doc_.plan.tramosnudos;
-    plan.tramossentido = doc_.plan.tramossentido;
-    return plan;
 }
 
 bool PlanEditor::import_survey(const Grid& survey, terrain::SurveyView view, terrain::PlanArea area) {
@@ -302,27 +134,8 @@ bool PlanEditor::import_survey(const Grid& survey, terrain::SurveyView view, ter
     doc_.contours_enabled = true;
     doc_.progress_counter = 0;
     doc_.cambios = true;
-    mesh_pending_ = true;
+    plan_replaced();
     return true;
-}
-
-void PlanEditor::toggle_contours() {
-    if (!doc_.contours_enabled) return;
-    curvas_ = !curvas_;
-    if (curvas_) mesh_pending_ = true;
-}
-
-void PlanEditor::set_contour_interval(const std::string& text) { interval_ = text; }
-
-void PlanEditor::draw_contours(Canvas& canvas, int SX, int SY) {
-    if (!curvas_) return;
-    const terrain::PlanLists plan = terrain_plan();
-    if (mesh_pending_) {
-        RecordingCanvas scratch;
-        contours_.definirmalla(plan, scratch, interval_);
-        mesh_pending_ = false;
-    }
-    contours_.dibujarcurvas(canvas, SX, SY, plan, interval_);
 }
 
 // --- Drawing -------------------------------------------------------------------

@@ -89,6 +89,7 @@ private slots:
     void survey_export_becomes_plan_and_table();
     void shortcuts_recent_projects_and_cancel();
     void options_cancel_leaves_the_files_as_they_were();
+    void sections_deleted_with_the_mouse();
 
 private:
     std::unique_ptr<ui::MainWindow> make_window();
@@ -168,6 +169,7 @@ void MaruletUiTest::draw_small_network() {
     QApplication::sendEvent(plan, &move);
     QCOMPARE(w_->plan_view()->panel()->status_bar()->text(0), QString("Screen X:Y=210 : 150"));
     QVERIFY(w_->editor().rubber_band().has_value());
+    QVERIFY(qt::save_png(w_->plan_view(), shot("plan_drawing_branch")));
     draw(plan, {{200, 200}, {200, 320}});
 }
 
@@ -494,6 +496,31 @@ void MaruletUiTest::survey_export_becomes_plan_and_table() {
     w_->tabs()->setCurrentIndex(1);
     QCOMPARE(w_->tabs()->currentIndex(), 0);
     QVERIFY(qt::save_png(w_->plan_view(), shot("survey_import")));
+}
+
+// The lower segment of the branch, deleted with the mouse: the question
+// comes with its nodes in red, and the table is rebuilt from what is left.
+void MaruletUiTest::sections_deleted_with_the_mouse() {
+    draw_small_network();
+    ui::PlanView* view = w_->plan_view();
+    QWidget* plan = view->canvas();
+    // A grab while the question is asked: the plan shows the marks.
+    w_->editor().set_repaint_callback([&] {
+        plan->repaint();
+        QVERIFY(qt::save_png(view, shot("plan_sections_marked")));
+    });
+    QTest::mouseClick(w_->button("Delete Sections"), Qt::LeftButton);
+    QTest::mouseClick(plan, Qt::LeftButton, Qt::NoModifier, QPoint(270, 400));  // a miss
+    QVERIFY(messages_.records().empty());
+    messages_.answer_next(Answer::Yes);
+    QTest::mouseClick(plan, Qt::LeftButton, Qt::NoModifier, QPoint(200, 260));
+    QCOMPARE(messages_.texts(),
+             (std::vector<std::string>{"Do you want to delete the nodes in red? If so, all the data will be reinitiated"}));
+    QCOMPARE(w_->document().plan.tramosnudos, (std::vector<std::vector<std::string>>{{"1", "2", "3"}, {"2", "4"}}));
+    QCOMPARE(w_->document().SG4.row_count(), 5);
+    QCOMPARE(w_->pipe_view()->model()->rowCount(), 5);
+    QCOMPARE(plan->cursor().shape(), Qt::ArrowCursor);
+    QVERIFY(qt::save_png(view, shot("plan_sections_deleted")));
 }
 
 QTEST_MAIN(MaruletUiTest)

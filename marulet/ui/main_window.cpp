@@ -202,7 +202,6 @@ void MainWindow::show_panels(bool shown) {
 QWidget* MainWindow::build_data_tab() {
     auto* tab = new QWidget(this);
     plan_ = new PlanView(&doc_, editor_.get(), session_.messages, tab);
-    editor_->set_repaint_callback([this] { plan_->canvas()->repaint(); });
     connect(plan_, &PlanView::survey_book_requested, this, &MainWindow::open_survey_book);
     connect(plan_, &PlanView::edited, this, &MainWindow::sync);
 
