@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QPushButton>
+#include <QSplitter>
 #include <QVBoxLayout>
 
 namespace velmora::qt {
@@ -35,6 +36,24 @@ TablePanel make_table_panel(GridView* table, TablePanelCommands commands, QWidge
     layout->addWidget(table, 1);
     layout->addLayout(bar);
     return panel;
+}
+
+TablePanel lay_out_data_tab(QWidget* tab, QWidget* plan, GridView* table, TablePanelCommands commands,
+                            const std::function<void()>& after_rows) {
+    for (std::function<void()>* row_command : {&commands.add_row, &commands.insert_row, &commands.delete_row})
+        *row_command = [run = std::move(*row_command), after_rows] {
+            run();
+            after_rows();
+        };
+    TablePanel right = make_table_panel(table, std::move(commands), tab);
+    auto* split = new QSplitter(Qt::Horizontal, tab);
+    split->addWidget(plan);
+    split->addWidget(right.widget);
+    split->setStretchFactor(0, 3);
+    split->setStretchFactor(1, 2);
+    auto* layout = new QVBoxLayout(tab);
+    layout->addWidget(split);
+    return right;
 }
 
 }  // namespace velmora::qt

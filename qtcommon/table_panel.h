@@ -30,4 +30,11 @@ struct TablePanel {
 // `table` is put into the panel (it becomes a child of the panel's widget).
 TablePanel make_table_panel(GridView* table, TablePanelCommands commands, QWidget* parent);
 
+// Lays out the whole "Data/Drawing" tab: the plan on the left (three parts of
+// the width), the table panel on the right (two parts), in a splitter. Each
+// row command (add, insert, delete) runs `after_rows` once it is done, so the
+// window shows what it changed.
+TablePanel lay_out_data_tab(QWidget* tab, QWidget* plan, GridView* table, TablePanelCommands commands,
+                            const std::function<void()>& after_rows);
+
 }  // namespace velmora::qt

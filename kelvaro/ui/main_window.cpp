@@ -255,35 +255,14 @@ QWidget* MainWindow::build_data_tab() {
         guarded([&] { key_released(doc_); });
         sync();
     });
-    qt::TablePanel right = qt::make_table_panel(
-        input_view_,
-        {.calculate = [this] { to_calculate(); },
-         .add_row =
-             [this] {
-                 add_row(doc_);
-                 sync();
-             },
-         .insert_row =
-             [this] {
-                 insert_row(doc_);
-                 sync();
-             },
-         .delete_row =
-             [this] {
-                 delete_row(doc_);
-                 sync();
-             },
-         .paste = [this] { paste(); }},
-        tab);
-    buttons_ << right.buttons;
-
-    auto* split = new QSplitter(Qt::Horizontal, tab);
-    split->addWidget(plan_);
-    split->addWidget(right.widget);
-    split->setStretchFactor(0, 3);
-    split->setStretchFactor(1, 2);
-    auto* layout = new QVBoxLayout(tab);
-    layout->addWidget(split);
+    buttons_ << qt::lay_out_data_tab(tab, plan_, input_view_,
+                                     {.calculate = [this] { to_calculate(); },
+                                      .add_row = [this] { add_row(doc_); },
+                                      .insert_row = [this] { insert_row(doc_); },
+                                      .delete_row = [this] { delete_row(doc_); },
+                                      .paste = [this] { paste(); }},
+                                     [this] { sync(); })
+                    .buttons;
     return tab;
 }
 
