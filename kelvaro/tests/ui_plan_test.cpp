@@ -80,6 +80,7 @@ private slots:
     void network_drawn_with_the_mouse_designs_as_the_command_line();
     void survey_book_sheet_fills_the_table_and_the_plan();
     void sections_deleted_with_the_mouse();
+    void new_drops_the_branch_being_drawn();
 
 private:
     std::unique_ptr<QTemporaryDir> tmp_;
@@ -349,6 +350,30 @@ void KelvaroPlanUiTest::sections_deleted_with_the_mouse() {
     QCOMPARE(w_->input_view()->model()->rowCount(), 2 + 1);
     QCOMPARE(area->cursor().shape(), Qt::ArrowCursor);
     QVERIFY(qt::save_png(plan, shot("plan_sections_deleted")));
+}
+
+// New while a branch is being started: the branch goes with the old plan, so
+// the next clicks cannot continue it from a node that no longer exists.
+void KelvaroPlanUiTest::new_drops_the_branch_being_drawn() {
+    ui::PlanView* plan = w_->plan_view();
+    QWidget* area = plan->canvas();
+    QTest::mouseClick(plan->tool("Set Pipelines"), Qt::LeftButton);
+    QTest::mouseClick(area, Qt::LeftButton, {}, QPoint(60, 100));
+    double_click(area, QPoint(200, 100));
+    QTest::mouseClick(plan->tool("Set Pipelines"), Qt::LeftButton);
+    QTest::mouseClick(area, Qt::LeftButton, {}, QPoint(205, 104));  // the branch starts at node 2
+    QVERIFY(plan->editor().elegidoborrar());
+
+    messages_.answer_next(Answer::No);  // the drawing is not saved
+    w_->action("New")->trigger();
+    const Document& doc = w_->document();
+    QVERIFY(doc.tramosnudos.empty());
+    QCOMPARE(area->cursor().shape(), Qt::ArrowCursor);
+    QVERIFY(!plan->editor().rubber_band());
+    QTest::mouseClick(area, Qt::LeftButton, {}, QPoint(300, 300));
+    double_click(area, QPoint(400, 300));
+    QVERIFY(doc.tramosnudos.empty());
+    QVERIFY(doc.bpbnudos.empty());
 }
 
 QTEST_MAIN(KelvaroPlanUiTest)
