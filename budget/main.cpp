@@ -4,6 +4,7 @@
 #include "common/folders.h"
 #include "common/preset_dialogs.h"
 #include "common/provision.h"
+#include "qtcommon/main_menus.h"
 #include "qtcommon/qt_ports.h"
 #include "qtcommon/start_file.h"
 #include "qtcommon/translation.h"
@@ -22,10 +23,10 @@ int main(int argc, char** argv) {
     auto folders = velmora::Folders::from_environment();
     std::filesystem::path shipped = velmora::shipped_data_dir("budget", exe_dir);
     std::filesystem::path files_dir = folders.database_dir(velmora::Program::Budget);
-    std::filesystem::path help_dir = velmora::ensure_dir(folders.common_root() / "Velmora" / "Budget" / "Help");
     if (!shipped.empty()) {
         velmora::provision_reference_files(shipped, files_dir);
-        velmora::provision_reference_files(shipped / "help", help_dir);
+        velmora::provision_examples(shipped / "examples", folders.projects_dir(velmora::Program::Budget),
+                                    velmora::examples_marker(files_dir));
     }
 
     // The windows show and accept the user's separators; the files keep ".".
@@ -47,9 +48,10 @@ int main(int argc, char** argv) {
     velmora::PresetOpenDialogs preset(dialogs, start.toStdString());
     session.dialogs = &preset;
     session.group_separator = separators.group;
-    session.open_help = [help_dir] {
-        QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString((help_dir / "Water Budget Help.html").string())));
-    };
+    // The help page of the installed data folder, never a copy that an
+    // update would leave behind.
+    if (!shipped.empty()) session.help_page = shipped / "help" / "Water Budget Help.html";
+    session.open_help = velmora::qt::open_with_desktop;
     auto* window = new velmora::budget::MainWindow(std::move(doc), session);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->showMaximized();

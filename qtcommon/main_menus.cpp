@@ -18,9 +18,7 @@ namespace {
 
 constexpr const char* kRecentKey = "recent_projects";
 
-QSettings user_settings(const QString& program) {
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, "Velmora", program);
-}
+QSettings user_settings(const QString& file) { return QSettings(file, QSettings::IniFormat); }
 
 }  // namespace
 
@@ -53,10 +51,14 @@ QList<QKeySequence> standard_keys(QKeySequence::StandardKey key) {
 
 // ---- recent projects ------------------------------------------------------
 
-RecentProjects::RecentProjects(QString program) : program_(std::move(program)) {}
+RecentProjects::RecentProjects(QString settings_file) : file_(std::move(settings_file)) {}
+
+std::filesystem::path settings_file_for(const std::filesystem::path& data_dir) {
+    return data_dir.parent_path() / "settings.ini";
+}
 
 QStringList RecentProjects::files() const {
-    QStringList list = user_settings(program_).value(kRecentKey).toStringList();
+    QStringList list = user_settings(file_).value(kRecentKey).toStringList();
     list.removeAll(QString());
     while (list.size() > kCount) list.removeLast();
     return list;
@@ -69,7 +71,7 @@ void RecentProjects::add(const QString& file) {
     list.removeAll(path);
     list.prepend(path);
     while (list.size() > kCount) list.removeLast();
-    QSettings s = user_settings(program_);
+    QSettings s = user_settings(file_);
     s.setValue(kRecentKey, list);
     s.sync();
 }
@@ -77,20 +79,20 @@ void RecentProjects::add(const QString& file) {
 void RecentProjects::remove(const QString& file) {
     QStringList list = files();
     if (list.removeAll(file) == 0) return;
-    QSettings s = user_settings(program_);
+    QSettings s = user_settings(file_);
     s.setValue(kRecentKey, list);
     s.sync();
 }
 
 // ---- menus ----------------------------------------------------------------
 
-MainMenus::MainMenus(QMainWindow* window, QString program, Messages* messages, FileDialogs* dialogs)
+MainMenus::MainMenus(QMainWindow* window, const std::filesystem::path& settings_file, Messages* messages,
+                     FileDialogs* dialogs)
     : QObject(window),
       window_(window),
-      program_(std::move(program)),
       messages_(messages),
       preset_(std::make_unique<PresetOpenDialogs>(*dialogs, std::filesystem::path())),
-      recent_(program_) {
+      recent_(QString::fromStdString(settings_file.string())) {
     project_label_ = new QLabel(window);
     project_label_->setObjectName("project_name");
     // A permanent widget stays at the right of the status bar whatever

@@ -7,7 +7,7 @@
 // button), so a menu entry, a tool bar button and a shortcut are one command
 // with several ways in.
 //
-//   MainMenus menus(window, "Kelvaro", messages, dialogs);
+//   MainMenus menus(window, settings_file_for(data_dir), messages, dialogs);
 //   menus.build_file_menu({.new_project = a_new, .open = a_open, .save = a_save, ...});
 //   QMenu* edit = menus.edit_menu();   // "&Edit", right after "&File"
 //   menus.add_undo_redo(undo, redo);   // Ctrl+Z, Ctrl+Y and Ctrl+Shift+Z, at the top of Edit
@@ -45,20 +45,25 @@ QString plain_text(const QString& menu_text);
 QList<QKeySequence> standard_keys(QKeySequence::StandardKey key);
 
 // The recent projects of one program, most recent first, at most kCount,
-// kept per user in the program's QSettings (IniFormat, UserScope, organization
-// "Velmora"; tests move the user scope with QSettings::setPath).
+// kept per user in an INI settings file in the program's folder of the user's
+// data location ("<data>/Velmora/Kelvaro/settings.ini"), so that a test, which
+// points that location elsewhere, never touches the user's list.
 class RecentProjects {
 public:
     static constexpr int kCount = 5;
-    explicit RecentProjects(QString program);
+    explicit RecentProjects(QString settings_file);
     QStringList files() const;
     // Puts the file first (once), dropping the oldest beyond kCount.
     void add(const QString& file);
     void remove(const QString& file);
 
 private:
-    QString program_;
+    QString file_;
 };
+
+// The settings file of a program whose reference data lie in `data_dir`
+// ("<data>/Velmora/Kelvaro/Database" -> "<data>/Velmora/Kelvaro/settings.ini").
+std::filesystem::path settings_file_for(const std::filesystem::path& data_dir);
 
 struct FileMenuEntries {
     QAction* new_project = nullptr;  // "&New", QKeySequence::New
@@ -76,10 +81,12 @@ struct FileMenuEntries {
 class MainMenus : public QObject {
     Q_OBJECT
 public:
-    // `program` names the settings ("Kelvaro"); `messages` tells of a missing
-    // recent project; `dialogs` are the program's file dialogs, which the
-    // helper wraps (the window's commands must use `dialogs()` from then on).
-    MainMenus(QMainWindow* window, QString program, Messages* messages, FileDialogs* dialogs);
+    // `settings_file` keeps the recent projects (settings_file_for);
+    // `messages` tells of a missing recent project; `dialogs` are the
+    // program's file dialogs, which the helper wraps (the window's commands
+    // must use `dialogs()` from then on).
+    MainMenus(QMainWindow* window, const std::filesystem::path& settings_file, Messages* messages,
+              FileDialogs* dialogs);
     ~MainMenus() override;
 
     // The program's file dialogs, answering the Open of a recent project.
@@ -119,7 +126,6 @@ private:
     QAction* take(QAction* action, const QString& text, QKeySequence::StandardKey key);
 
     QPointer<QMainWindow> window_;
-    QString program_;
     Messages* messages_;
     std::unique_ptr<PresetOpenDialogs> preset_;
     RecentProjects recent_;

@@ -146,6 +146,39 @@
     </message>
 </context>
 <context>
+    <name>velmora::budget::ComponentsEditor</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::budget::MainWindow</name>
+    <message>
+        <source>&amp;Data</source>
+        <translation>&amp;Datos</translation>
+    </message>
+    <message>
+        <source>&amp;Reports</source>
+        <translation>&amp;Reportes</translation>
+    </message>
+    <message>
+        <source>Budget &amp;Help</source>
+        <translation>&amp;Ayuda de Budget</translation>
+    </message>
+    <message>
+        <source>&amp;About Budget</source>
+        <translation>Acerca &amp;de Budget</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::budget::MaterialsEditor</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>velmora::kelvaro::ui::DiametersWindow</name>
     <message>
         <source>Cancel</source>
@@ -342,7 +375,7 @@
     </message>
     <message>
         <source>&quot;%1&quot;: the file does not exist; it was removed from the recent projects.</source>
-        <translation>"%1": el archivo no existe; se quitó de los proyectos recientes.</translation>
+        <translation>&quot;%1&quot;: el archivo no existe; se quitó de los proyectos recientes.</translation>
     </message>
     <message>
         <source>Help</source>
@@ -350,11 +383,11 @@
     </message>
     <message>
         <source>The help page &quot;%1&quot; is not installed.</source>
-        <translation>La página de ayuda "%1" no está instalada.</translation>
+        <translation>La página de ayuda &quot;%1&quot; no está instalada.</translation>
     </message>
     <message>
         <source>No web browser could be started to show the help page &quot;%1&quot;. Open that file with a web browser.</source>
-        <translation>No se pudo iniciar un navegador web para mostrar la página de ayuda "%1". Abra ese archivo con un navegador web.</translation>
+        <translation>No se pudo iniciar un navegador web para mostrar la página de ayuda &quot;%1&quot;. Abra ese archivo con un navegador web.</translation>
     </message>
 </context>
 <context>

@@ -17,9 +17,13 @@
 #include "common/numtext.h"
 #include "qtcommon/close_channel.h"
 #include "qtcommon/grid_view.h"
+#include "qtcommon/main_menus.h"
 #include "qtcommon/window_capture.h"
 
 #include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QSignalSpy>
 #include <QApplication>
 #include <QComboBox>
 #include <QDate>
@@ -31,6 +35,9 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+
+#include <map>
+#include <optional>
 
 #include <memory>
 
@@ -145,6 +152,8 @@ private slots:
     void bill_editor_empties_on_an_unreadable_bill();
     void comma_user_types_and_sees_commas_the_files_keep_dots();
     void spanish_locale_opens_the_example_with_the_same_totals();
+    void shortcuts_and_recent_projects_outlive_the_program();
+    void materials_and_components_cancel_leave_the_files_as_they_were();
 };
 
 void BudgetUiTest::main_window_tabs_menus_and_start_state() {
@@ -659,7 +668,7 @@ void BudgetUiTest::shipped_example_opens_and_shows_its_report() {
     doc.today = "11/12/2026";
     ScriptedMessages messages;
     ScriptedFileDialogs dialogs;
-    Session s{&messages, &dialogs, {}, ',', false};
+    Session s{&messages, &dialogs, {}, {}, ',', false};
     MainWindow w(doc, s);
     w.resize(1280, 800);
     w.show();
@@ -795,7 +804,7 @@ void BudgetUiTest::comma_user_types_and_sees_commas_the_files_keep_dots() {
     Fixture f;
     f.doc.decimal_separator = ',';
     ScriptedFileDialogs dialogs;
-    Session s{&f.messages, &dialogs, {}, '.', false};
+    Session s{&f.messages, &dialogs, {}, {}, '.', false};
     MainWindow w(f.doc, s);
     w.resize(1280, 800);
     w.show();
@@ -853,7 +862,7 @@ void BudgetUiTest::spanish_locale_opens_the_example_with_the_same_totals() {
     doc.decimal_separator = sep.decimal;
     ScriptedMessages messages;
     ScriptedFileDialogs dialogs;
-    Session s{&messages, &dialogs, {}, sep.group, false};
+    Session s{&messages, &dialogs, {}, {}, sep.group, false};
     MainWindow w(doc, s);
     w.resize(1280, 800);
     w.show();
@@ -887,6 +896,120 @@ void BudgetUiTest::spanish_locale_opens_the_example_with_the_same_totals() {
     w.top_tabs()->setCurrentIndex(0);
     w.data_tabs()->setCurrentIndex(3);
     grab(&w, "es_initial_data_4");
+}
+
+// Each standard key reaches its command; the recent projects outlive the
+// program and open through Open.
+void BudgetUiTest::shortcuts_and_recent_projects_outlive_the_program() {
+    velmora::testing::TempDir dir;
+    const auto files = dir / "Files", projects = dir / "Projects";
+    std::filesystem::create_directories(projects);
+    provision_reference_files(BUDGET_DATA_DIR, files);
+    const auto example = std::filesystem::path(BUDGET_DATA_DIR) / "examples" / "los_pinos.bfl";
+    Document doc;
+    doc.files_dir = files;
+    doc.projects_dir = projects;
+    doc.today = "11/12/2026";
+    ScriptedMessages messages;
+    ScriptedFileDialogs dialogs;
+    QString help;
+    Session s{&messages, &dialogs, std::filesystem::path(BUDGET_DATA_DIR) / "help" / "Water Budget Help.html",
+              [&](const QString& f) {
+                  help = f;
+                  return true;
+              },
+              ',', false};
+    auto w = std::make_unique<MainWindow>(doc, s);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    const struct {
+        QKeySequence key;
+        const char* command;
+        std::optional<FileChoice> answer;
+    } table[] = {
+        {qt::standard_keys(QKeySequence::Open).first(), "Open", FileChoice{example, 1}},
+        {Qt::Key_F5, "Report", std::nullopt},
+        {qt::standard_keys(QKeySequence::HelpContents).first(), "Budget Help", std::nullopt},
+        {qt::standard_keys(QKeySequence::New).first(), "New", std::nullopt},
+        {qt::standard_keys(QKeySequence::Quit).first(), "Exit", std::nullopt},
+    };
+    for (const auto& row : table) {
+        if (row.answer) dialogs.push(row.answer);
+        QAction* a = w->action(row.command);
+        QVERIFY2(a && a->isEnabled(), row.command);
+        QSignalSpy spy(a, &QAction::triggered);
+        QApplication::setActiveWindow(w.get());
+        const QKeyCombination key = row.key[0];
+        QTest::keyClick(w.get(), key.key(), key.keyboardModifiers());
+        QVERIFY2(spy.count() == 1, row.command);
+        if (QString(row.command) == "Report") QCOMPARE(w->top_tabs()->currentIndex(), 1);
+    }
+    QCOMPARE(help.toStdString(), (std::filesystem::path(BUDGET_DATA_DIR) / "help" / "Water Budget Help.html").string());
+    QVERIFY(!w->isVisible());
+    // Save: the same keys, the menu's command (enabled once something changed).
+    w->show();
+    w->action("Save")->setEnabled(true);
+    dialogs.push(FileChoice{projects / "copy.bfl", 1});
+    QApplication::setActiveWindow(w.get());
+    QTest::keyClick(w.get(), Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(std::filesystem::exists(projects / "copy.bfl"));
+    const QStringList recent{QString::fromStdString((projects / "copy.bfl").string()),
+                             QString::fromStdString(example.string())};
+    QCOMPARE(w->menus()->recent().files(), recent);
+    QCOMPARE(w->menus()->project_label()->text(), QString("Project: copy.bfl"));
+    // The report's export is the File menu's "Export..." and the Reports menu's entry.
+    QVERIFY(w->menus()->file_menu()->actions().contains(w->action("Export Budget Report to Excel")));
+
+    // Started again: the same list; a recent project opens through Open.
+    w.reset();
+    w = std::make_unique<MainWindow>(doc, s);
+    w->show();
+    QCOMPARE(w->menus()->recent().files(), recent);
+    QVERIFY(qt::save_menu_png(w->menus()->file_menu(), qt::screenshot_dir() + "/budget_file_menu.png"));
+    w->menus()->recent_actions().at(1)->trigger();
+    QCOMPARE(w->document().project_file, example);
+    grab(w.get(), "status_bar_project");
+}
+
+void BudgetUiTest::materials_and_components_cancel_leave_the_files_as_they_were() {
+    App app;
+    auto files = [&] {
+        std::map<std::filesystem::path, std::string> bytes;
+        for (const auto& e : std::filesystem::directory_iterator(app.f.files))
+            if (e.is_regular_file()) bytes[e.path()] = textfile::read_bytes(e.path());
+        return bytes;
+    };
+    const auto before = files();
+    auto* editor = app.window->materials_editor();
+    const auto shown = editor->table().to_lines();
+    when_modal("Bill of Materials", [&](QWidget*) {
+        editor->view()->set_current(0, editor->table().row_count() - 1);
+        editor->button("Delete")->click();
+        QVERIFY(editor->changed());
+        editor->button("Cancel")->click();
+    });
+    app.window->tool_button("Materials/labor prices and qualities")->click();
+    QVERIFY(app.f.messages.records().empty());
+    QVERIFY(files() == before);
+    QVERIFY(editor->table().to_lines() == shown);  // the next visit shows the file's list
+
+    auto* components = app.window->components_editor();
+    const auto listed = components->table().to_lines();
+    for (const bool escape : {false, true}) {
+        when_modal("List of Components", [&](QWidget* w) {
+            components->view()->set_current(0, 2);
+            components->button("Delete")->click();
+            QVERIFY(components->changed());
+            if (escape)
+                QTest::keyClick(w, Qt::Key_Escape);
+            else
+                components->button("Cancel")->click();
+        });
+        app.window->tool_button("Components/works")->click();
+        QVERIFY(app.f.messages.records().empty());
+        QVERIFY(files() == before);
+        QVERIFY(components->table().to_lines() == listed);
+    }
 }
 
 QTEST_MAIN(BudgetUiTest)

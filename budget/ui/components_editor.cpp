@@ -159,7 +159,7 @@ ComponentsEditor::ComponentsEditor(Document& doc, Messages& messages, QWidget* p
     layout->addWidget(view_);
     auto* bar = new QHBoxLayout;
     bar->addStretch(1);
-    for (const char* text : {"Delete", "Add", "Edit", "OK"}) {
+    for (const QString& text : {QString("Delete"), QString("Add"), QString("Edit"), QString("OK"), tr("Cancel")}) {
         auto* b = new QPushButton(text, this);
         bar->addWidget(b);
         buttons_.push_back(b);
@@ -170,8 +170,30 @@ ComponentsEditor::ComponentsEditor(Document& doc, Messages& messages, QWidget* p
     connect(button("Add"), &QPushButton::clicked, this, &ComponentsEditor::add_component);
     connect(button("Edit"), &QPushButton::clicked, this, &ComponentsEditor::edit_component);
     connect(button("OK"), &QPushButton::clicked, this, &QDialog::accept);
+    connect(buttons_.back(), &QPushButton::clicked, this, &QDialog::reject);
     connect(view_, &qt::GridView::current_changed, this, [this](int, int row) { selected_ = row; });
     resize(1000, 600);
+}
+
+int ComponentsEditor::exec() {
+    visit_files_ = FilesSnapshot::of_folder(doc_.files_dir, {});
+    return QDialog::exec();
+}
+
+void ComponentsEditor::done(int result) {
+    if (result != QDialog::Accepted) {
+        try {
+            visit_files_.restore();
+            read_table_file(table_, doc_.files_dir / "obras.csv");
+            merge_works_headers(table_);
+        } catch (const std::exception& e) {
+            messages_.error(e.what());
+        }
+        changed_ = false;
+        selected_ = -1;
+        show_table();
+    }
+    QDialog::done(result);
 }
 
 // The table is shown with its columns widened to their contents.

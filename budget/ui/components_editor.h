@@ -2,6 +2,7 @@
 // The works list editor "List of Components" and the "Component's
 // description" window it opens.
 #include "budget/engine/component_description.h"
+#include "common/files_snapshot.h"
 #include "common/ports.h"
 
 #include <QDialog>
@@ -67,11 +68,21 @@ public:
     void edit_component();
     void delete_component();
 
+    // A visit: the files as they are now are what Cancel leaves.
+    int exec() override;
+
+public slots:
+    // Cancel (also Escape and the title bar's close): the list shown again as
+    // its file holds it, and every file the visit wrote (bills of new
+    // components included) put back; nothing is asked.
+    void done(int result) override;
+
 private:
     void show_table();
     Document& doc_;
     Messages& messages_;
     Grid table_;
+    FilesSnapshot visit_files_;
     qt::GridView* view_;
     std::vector<QPushButton*> buttons_;
     ComponentDescriptionDialog* description_ = nullptr;

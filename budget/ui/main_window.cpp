@@ -12,6 +12,7 @@
 #include "budget/ui/materials_editor.h"
 #include "common/numtext.h"
 #include "qtcommon/about_dialog.h"
+#include "qtcommon/main_menus.h"
 #include "qtcommon/close_channel.h"
 #include "qtcommon/grid_view.h"
 
@@ -82,6 +83,10 @@ MainWindow::MainWindow(Document doc, Session session, QWidget* parent)
     setWindowTitle(kMainCaption);
     new qt::CloseListener(this, kMainCaption);
 
+    // Every command below opens files through the menus' dialogs, which can
+    // answer the Open of a recent project.
+    menus_ = new qt::MainMenus(this, qt::settings_file_for(doc_.files_dir), session_.messages, session_.dialogs);
+    session_.dialogs = menus_->dialogs();
     build_menus();
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);
@@ -127,35 +132,48 @@ MainWindow::~MainWindow() = default;
 QWidget* MainWindow::about_window() const { return about_; }
 
 void MainWindow::build_menus() {
-    auto add = [&](QMenu* menu, const QString& text, void (MainWindow::*slot)()) {
-        QAction* a = menu->addAction(text);
+    // One action per command; the File menu's entries get their standard,
+    // translated texts from the menus. The tool bar's "Save" keeps its own
+    // button: it is enabled apart from the menu's.
+    auto command = [&](const QString& text, auto slot) {
+        auto* a = new QAction(text, this);
         connect(a, &QAction::triggered, this, slot);
         actions_[text] = a;
         return a;
     };
-    QMenu* file = menuBar()->addMenu("File");
-    add(file, "New", &MainWindow::new_project);
-    add(file, "Open", &MainWindow::open_project);
-    add(file, "Save", &MainWindow::save_project);
-    QAction* exit = file->addAction("Exit");
-    connect(exit, &QAction::triggered, this, &QWidget::close);
-    actions_["Exit"] = exit;
-    QMenu* data = menuBar()->addMenu("Data");
-    add(data, "Bill of Materials/labor/services", &MainWindow::open_materials_editor);
-    add(data, "Components/works", &MainWindow::open_components_editor);
-    add(data, "Bill of quantities per component", &MainWindow::open_bill_editor);
-    add(data, "Skilled Labor Costs", &MainWindow::open_benefits_window);
-    QMenu* reports = menuBar()->addMenu("Reports");
-    add(reports, "Export Budget Report to Excel", &MainWindow::export_report);
-    QMenu* help = menuBar()->addMenu("Help");
-    QAction* help_page = help->addAction("Budget Help");
-    connect(help_page, &QAction::triggered, this, [this] {
-        if (session_.open_help) session_.open_help();
+    QAction* open = command("Open", &MainWindow::open_project);
+    open->setObjectName("Open");
+    // The report's export: in the File menu as "Export..." and under Reports.
+    QAction* report = command("Export Budget Report to Excel", &MainWindow::export_report);
+    menus_->build_file_menu({.new_project = command("New", &MainWindow::new_project),
+                             .open = open,
+                             .save = command("Save", &MainWindow::save_project),
+                             .export_ = report,
+                             .exit = command("Exit", &QWidget::close)});
+    QMenu* data = menuBar()->addMenu(tr("&Data"));
+    data->addAction(command("Bill of Materials/labor/services", &MainWindow::open_materials_editor));
+    data->addAction(command("Components/works", &MainWindow::open_components_editor));
+    data->addAction(command("Bill of quantities per component", &MainWindow::open_bill_editor));
+    data->addAction(command("Skilled Labor Costs", &MainWindow::open_benefits_window));
+    QMenu* reports = menuBar()->addMenu(tr("&Reports"));
+    reports->addAction(report);
+    QAction* help_page = command("Budget Help", [this] {
+        qt::open_help_page(session_.help_page, *session_.messages, session_.open_help);
     });
-    actions_["Budget Help"] = help_page;
-    QAction* about = help->addAction("About Budget");
-    connect(about, &QAction::triggered, this, [this] { about_->exec(); });
-    actions_["About Budget"] = about;
+    help_page->setText(tr("Budget &Help"));
+    QAction* about = command("About Budget", [this] { about_->exec(); });
+    about->setText(tr("&About Budget"));
+    menus_->build_help_menu(help_page, {about});
+    // F5: the report is worked out when its tab is shown.
+    menus_->set_calculate(command("Report", [this] {
+        for (int i = 0; i < top_tabs_->count(); ++i)
+            if (top_tabs_->tabText(i) == "Reports") {
+                if (top_tabs_->currentIndex() == i)
+                    top_tab_shown(i);
+                else
+                    top_tabs_->setCurrentIndex(i);
+            }
+    }));
 
     QToolBar* bar = addToolBar("Tools");
     bar->setMovable(false);
@@ -167,7 +185,12 @@ void MainWindow::build_menus() {
         bar->addWidget(b);
         tool_buttons_[text] = b;
     };
-    button("Open", &MainWindow::open_project);
+    // "Open" is the menu's action on a button.
+    auto* open_button = new QToolButton(bar);
+    open_button->setDefaultAction(open);
+    open_button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    bar->addWidget(open_button);
+    tool_buttons_["Open"] = open_button;
     button("Save", &MainWindow::save_project);
     bar->addSeparator();
     button("Materials/labor prices and qualities", &MainWindow::open_materials_editor);
@@ -388,17 +411,23 @@ void MainWindow::refresh_all() {
 }
 
 void MainWindow::new_project() {
-    run([&] { new_command(doc_, *session_.dialogs, *session_.messages); });
+    bool made = false;
+    run([&] { made = new_command(doc_, *session_.dialogs, *session_.messages); });
+    if (made) menus_->set_project({});
     refresh_all();
 }
 
 void MainWindow::open_project() {
-    run([&] { open_command(doc_, *session_.dialogs, *session_.messages); });
+    bool opened = false;
+    run([&] { opened = open_command(doc_, *session_.dialogs, *session_.messages); });
+    if (opened) menus_->set_project(doc_.project_file);
     refresh_all();
 }
 
 void MainWindow::save_project() {
-    run([&] { save_command(doc_, *session_.dialogs); });
+    bool saved = false;
+    run([&] { saved = save_command(doc_, *session_.dialogs); });
+    if (saved) menus_->set_project(doc_.project_file);
     update_save_state();
 }
 

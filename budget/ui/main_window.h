@@ -22,6 +22,7 @@ class QToolButton;
 namespace velmora::qt {
 class GridView;
 class AboutDialog;
+class MainMenus;
 }  // namespace velmora::qt
 
 namespace velmora::budget {
@@ -50,8 +51,11 @@ Separators user_separators(const QLocale& locale);
 struct Session {
     Messages* messages = nullptr;
     FileDialogs* dialogs = nullptr;
-    // Opens the help page; tests replace it.
-    std::function<void()> open_help;
+    // The help page: the installed data folder's ("share/velmora/budget/help").
+    std::filesystem::path help_page;
+    // Opens a page with the desktop's handler (false when no browser
+    // started); tests replace it.
+    std::function<bool(const QString& file)> open_help;
     // Thousands separator of the displayed numbers (the user's).
     char group_separator = ',';
     // The component bill check each time the main window becomes active.
@@ -87,6 +91,7 @@ public:
     BenefitsWindow* benefits_window() const { return benefits_; }
     BillEditor* bill_editor() const { return bill_editor_; }
     QWidget* about_window() const;
+    qt::MainMenus* menus() const { return menus_; }
 
     // The commands of the menus and buttons.
     void new_project();
@@ -136,6 +141,7 @@ private:
     QLabel* funding_note_ = nullptr;
     std::map<QString, QAction*> actions_;
     std::map<QString, QToolButton*> tool_buttons_;
+    qt::MainMenus* menus_ = nullptr;
 
     CommunityWindow* community_ = nullptr;
     MaterialsEditor* materials_ = nullptr;

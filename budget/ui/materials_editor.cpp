@@ -169,10 +169,12 @@ MaterialsEditor::MaterialsEditor(Document& doc, Messages& messages, QWidget* par
     add_ = new QPushButton("Add", bar_);
     delete_ = new QPushButton("Delete", bar_);
     ok_ = new QPushButton("OK", bar_);
+    cancel_ = new QPushButton(tr("Cancel"), bar_);
     layout->addWidget(bar_);
     connect(add_, &QPushButton::clicked, this, &MaterialsEditor::add_item);
     connect(delete_, &QPushButton::clicked, this, &MaterialsEditor::delete_item);
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
     connect(view_, &qt::GridView::current_changed, this, [this](int, int row) { selected_ = row; });
     connect(view_, &qt::GridView::cell_edited, this, [this] { changed_ = true; });
     resize(1000, 600);
@@ -190,7 +192,7 @@ void MaterialsEditor::show_table() {
 }
 
 QPushButton* MaterialsEditor::button(const QString& text) const {
-    for (auto* b : {add_, delete_, ok_})
+    for (auto* b : {add_, delete_, ok_, cancel_})
         if (b->text() == text) return b;
     return nullptr;
 }
@@ -206,9 +208,11 @@ void MaterialsEditor::place_buttons() {
     int w = bar_->width();
     int bw = ok_->sizeHint().width();
     int y = (bar_->height() - ok_->sizeHint().height()) / 2;
-    for (auto* b : {add_, delete_, ok_}) b->resize(bw, ok_->sizeHint().height());
+    bw = std::max(bw, cancel_->sizeHint().width());
+    for (auto* b : {add_, delete_, ok_, cancel_}) b->resize(bw, ok_->sizeHint().height());
     delete_->move((w - bw) / 2, y);
     ok_->move(w / 2 + bw + 30, y);
+    cancel_->move(w / 2 + 2 * bw + 40, y);
     add_->move(w / 2 - 2 * bw - 30, y);
 }
 
@@ -235,10 +239,22 @@ void MaterialsEditor::add_item() {
     selected_ = row;
 }
 
+int MaterialsEditor::exec() {
+    visit_files_ = FilesSnapshot::of_folder(doc_.files_dir, {});
+    return QDialog::exec();
+}
+
 void MaterialsEditor::done(int result) {
     try {
-        // Yes writes the list; No keeps the edits here without writing them.
-        close_materials_editor(doc_, table_, changed_, messages_);
+        if (result == QDialog::Accepted) {
+            // Yes writes the list; No keeps the edits here without writing them.
+            close_materials_editor(doc_, table_, changed_, messages_);
+        } else {
+            visit_files_.restore();
+            read_table_file(table_, doc_.files_dir / "precios.csv");
+            merge_price_headers(table_);
+            show_table();
+        }
         changed_ = false;
     } catch (const std::exception& e) {
         messages_.error(e.what());

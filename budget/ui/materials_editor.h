@@ -2,6 +2,7 @@
 // The price list editor "Bill of Materials" with its two dialogs: "Adding
 // items" (the type of the new item) and the "Materials Wizard" (its texts).
 #include "budget/engine/catalogues.h"
+#include "common/files_snapshot.h"
 #include "common/ports.h"
 
 #include <QDialog>
@@ -68,8 +69,13 @@ public:
     void add_item();
     void delete_item();
 
+    // A visit: the files as they are now are what Cancel leaves.
+    int exec() override;
+
 public slots:
-    // Closing: a changed list asks before it is written.
+    // OK: a changed list asks before it is written. Cancel (also Escape and
+    // the title bar's close): the list shown again as its file holds it, and
+    // every file the visit wrote put back.
     void done(int result) override;
 
 protected:
@@ -86,6 +92,8 @@ private:
     QPushButton* add_;
     QPushButton* delete_;
     QPushButton* ok_;
+    QPushButton* cancel_;
+    FilesSnapshot visit_files_;
     AddingItemsDialog* adding_ = nullptr;
     MaterialsWizard* wizard_ = nullptr;
     bool changed_ = false;

@@ -29,7 +29,6 @@
 #include <QMenuBar>
 #include <QPrinter>
 #include <QProcess>
-#include <QSettings>
 #include <QSignalSpy>
 #include <QProgressBar>
 #include <QPushButton>
@@ -112,7 +111,6 @@ private:
 
 void KelvaroUiTest::init() {
     tmp_ = std::make_unique<QTemporaryDir>();
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, tmp_->path() + "/config");
     const fs::path root = tmp_->path().toStdString();
     qputenv("VELMORA_COMMON_DOCUMENTS", QByteArray::fromStdString((root / "common").string()));
     qputenv("VELMORA_USER_DOCUMENTS", QByteArray::fromStdString((root / "user").string()));

@@ -79,7 +79,7 @@ MainWindow::MainWindow(Document doc, Session session) : doc_(std::move(doc)), se
 
     // Every command below opens files through the menus' dialogs, which can
     // answer the Open of a recent project.
-    menus_ = new qt::MainMenus(this, "Kelvaro", session_.messages, session_.dialogs);
+    menus_ = new qt::MainMenus(this, qt::settings_file_for(doc_.carpetadatos), session_.messages, session_.dialogs);
     session_.dialogs = menus_->dialogs();
     build_menus_and_tools();
 

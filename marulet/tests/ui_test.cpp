@@ -34,7 +34,6 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSettings>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -106,7 +105,6 @@ private:
 
 void MaruletUiTest::init() {
     tmp_ = std::make_unique<QTemporaryDir>();
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, tmp_->path() + "/config");
     const fs::path root = tmp_->path().toStdString();
     qputenv("VELMORA_COMMON_DOCUMENTS", QByteArray::fromStdString((root / "common").string()));
     qputenv("VELMORA_USER_DOCUMENTS", QByteArray::fromStdString((root / "user").string()));

@@ -80,7 +80,7 @@ MainWindow::MainWindow(Document doc, Session session)
 
     // Every command below opens files through the menus' dialogs, which can
     // answer the Open of a recent project.
-    menus_ = new qt::MainMenus(this, "Marulet", session_.messages, session_.dialogs);
+    menus_ = new qt::MainMenus(this, qt::settings_file_for(session_.database_dir), session_.messages, session_.dialogs);
     session_.dialogs = menus_->dialogs();
     build_menus_and_tools();
 

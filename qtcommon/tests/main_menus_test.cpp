@@ -10,7 +10,6 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
@@ -29,12 +28,12 @@ private slots:
 
 private:
     QString touch(const QString& name);
+    std::filesystem::path settings() const { return tmp_->filePath("settings.ini").toStdString(); }
     std::unique_ptr<QTemporaryDir> tmp_;
 };
 
 void MainMenusTest::init() {
     tmp_ = std::make_unique<QTemporaryDir>();
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, tmp_->path() + "/config");
 }
 
 QString MainMenusTest::touch(const QString& name) {
@@ -55,7 +54,7 @@ void MainMenusTest::entries_take_the_standard_texts_and_shortcuts() {
     QMainWindow window;
     ScriptedMessages messages;
     ScriptedFileDialogs dialogs;
-    qt::MainMenus menus(&window, "MenusTest", &messages, &dialogs);
+    qt::MainMenus menus(&window, settings(), &messages, &dialogs);
     QToolBar* bar = window.addToolBar("Tools");
     QAction* open = bar->addAction("Open a Kelvaro File");  // a tool bar button with its own hint
     open->setToolTip("Open a Kelvaro File");
@@ -115,7 +114,7 @@ void MainMenusTest::recent_projects_are_five_newest_first_and_survive_a_restart(
         QMainWindow window;
         ScriptedMessages messages;
         ScriptedFileDialogs dialogs;
-        qt::MainMenus menus(&window, "MenusTest", &messages, &dialogs);
+        qt::MainMenus menus(&window, settings(), &messages, &dialogs);
         menus.build_file_menu({.open = new QAction("Open", &window)});
         for (const QString& f : made) menus.set_project(f.toStdString());
         menus.set_project(made.at(3).toStdString());  // opened again: first, once
@@ -127,7 +126,7 @@ void MainMenusTest::recent_projects_are_five_newest_first_and_survive_a_restart(
     QMainWindow window;
     ScriptedMessages messages;
     ScriptedFileDialogs dialogs;
-    qt::MainMenus menus(&window, "MenusTest", &messages, &dialogs);
+    qt::MainMenus menus(&window, settings(), &messages, &dialogs);
     QMenu* file = menus.build_file_menu({.open = new QAction("Open", &window)});
     QCOMPARE(menus.recent().files(), QStringList({made[3], made[6], made[5], made[4], made[2]}));
     QStringList shown;
@@ -143,7 +142,7 @@ void MainMenusTest::a_recent_project_opens_through_the_open_action_or_is_dropped
     QMainWindow window;
     ScriptedMessages messages;
     ScriptedFileDialogs dialogs;
-    qt::MainMenus menus(&window, "MenusTest", &messages, &dialogs);
+    qt::MainMenus menus(&window, settings(), &messages, &dialogs);
     std::vector<std::string> opened;
     auto* open = new QAction("Open", &window);
     connect(open, &QAction::triggered, &window, [&] {

@@ -33,9 +33,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSettings>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
@@ -71,6 +69,11 @@ const char* kProfile = "0\t1000\r\n250\t975\r\n500\t950\r\n750\t925\r\n1000\t900
 struct Session {
     Session() : folders(dir.path() / "common", dir.path() / "user") {
         provision_reference_files(TOSQUIN_DATA_DIR, folders.database_dir(Program::Tosquin));
+        start();
+    }
+    // The program started (again) on the same folders.
+    void start() {
+        window.reset();
         window = std::make_unique<MainWindow>(folders, fs::path(TOSQUIN_DATA_DIR) / "help" / "Tosquin Help.html",
                                               ui::Ports{&messages, &dialogs, &clipboard});
         window->resize(1300, 800);
@@ -161,15 +164,6 @@ private slots:
     void print_previews_and_screenshots();
     void shortcuts_recent_projects_and_cancel();
     void options_and_catalogue_cancel_leave_the_files_as_they_were();
-
-    // The recent projects of every test in a scratch settings folder.
-    void init() {
-        settings_ = std::make_unique<QTemporaryDir>();
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings_->path());
-    }
-
-private:
-    std::unique_ptr<QTemporaryDir> settings_;
 };
 
 void TosquinUiTest::starts_on_an_empty_data_tab() {
@@ -661,9 +655,8 @@ void TosquinUiTest::shortcuts_recent_projects_and_cancel() {
         QVERIFY2(file->actions().contains(s->window->action(name)), name);
 
     // The program started again: the same list; a recent project opens.
-    const fs::path dir = s->dir.path();
-    s.reset();
-    Session again;
+    s->start();
+    Session& again = *s;
     QCOMPARE(again.window->menus()->recent().files(), recent);
     again.screenshot(again.window.get(), "tosquin_main_after_restart.png");
     QVERIFY(qt::save_menu_png(again.window->menus()->file_menu(), qt::screenshot_dir() + "/tosquin_file_menu.png"));
