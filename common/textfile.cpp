@@ -256,7 +256,10 @@ void write_bytes_atomic(const std::filesystem::path& file, std::string_view byte
 }
 
 std::string read_text(const std::filesystem::path& file, Encoding* found) {
-    std::string bytes = read_bytes(file);
+    return decode_text(read_bytes(file), found);
+}
+
+std::string decode_text(std::string bytes, Encoding* found) {
     Encoding enc = Encoding::Windows1252;
     std::string text;
     if (bytes.size() >= 2 && bytes[0] == '\xFF' && bytes[1] == '\xFE') {

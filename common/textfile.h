@@ -41,6 +41,8 @@ void write_bytes_atomic(const std::filesystem::path& file, std::string_view byte
 
 // Decoded text (UTF-8) and the encoding it was found in.
 std::string read_text(const std::filesystem::path& file, Encoding* found = nullptr);
+// The same decoding of bytes already read (a file held in memory).
+std::string decode_text(std::string bytes, Encoding* found = nullptr);
 std::vector<std::string> split_lines(std::string_view text);
 std::vector<std::string> read_lines(const std::filesystem::path& file, Encoding* found = nullptr);
 
@@ -60,6 +62,8 @@ public:
     void add_lines(const std::filesystem::path& file, const std::vector<std::string>& lines,
                    Encoding encoding = Encoding::Windows1252);
     void commit();
+    // The files as they will be written: (target, bytes), in the order added.
+    const std::vector<std::pair<std::filesystem::path, std::string>>& files() const { return files_; }
 
 private:
     std::vector<std::pair<std::filesystem::path, std::string>> files_;
