@@ -73,6 +73,8 @@ struct Document {
     // The file most recently read or written (project companion, export):
     // the printout's title and the proposed export name come from it.
     std::filesystem::path last_file;
+    // The project's .bra as last opened or saved; empty for a new project.
+    std::filesystem::path project_file;
     int export_filter = 1;  // filter chosen in the last export dialog
 
     // The internal diameter (mm) of the pipe of each ZCSG5 row, as the design

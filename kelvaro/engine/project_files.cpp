@@ -6,6 +6,7 @@
 #include "common/textfile.h"
 #include "common/unsaved.h"
 #include "kelvaro/engine/topology.h"
+#include "terrain/plan_mechanics.h"
 
 #include <algorithm>
 
@@ -23,24 +24,24 @@ fs::path with_extension(const fs::path& chosen, const char* ext) {
     return p;
 }
 
-TextList read_text_file(const fs::path& file) {
-    const std::string bytes = textfile::read_bytes(file);
+TextList read_text_file(const FileSource& files, const fs::path& file) {
+    const std::string bytes = files.bytes(file);
     for (unsigned char c : bytes)
         if (c < 0x20 && c != '\r' && c != '\n' && c != '\t')
             throw FileError(textfile::file_message(file, "is not a text file"));
-    return textfile::read_lines(file);
+    return textfile::split_lines(textfile::decode_text(bytes));
 }
 
 TextList read_items(const std::string& line) { return commatext::read_line(line); }
 
 }  // namespace
 
-ProjectFiles read_project(const fs::path& chosen, bool read_values) {
+ProjectFiles read_project(const fs::path& chosen, bool read_values, const FileSource& files) {
     ProjectFiles out;
     std::error_code ec;
     if (read_values) {
         const fs::path bra = with_extension(chosen, ".bra");
-        TextList lines = read_text_file(bra);
+        TextList lines = read_text_file(files, bra);
         if (lines.size() < 4)
             throw FileError(textfile::file_message(bra, "has " + std::to_string(lines.size()) +
                                                             " lines; 4 are needed"));
@@ -53,7 +54,7 @@ ProjectFiles read_project(const fs::path& chosen, bool read_values) {
                                                   : 0;
     }
     const fs::path ghd = with_extension(chosen, ".ghd");
-    TextList rows = read_text_file(ghd);
+    TextList rows = read_text_file(files, ghd);
     for (size_t i = 0; i < rows.size(); ++i) {
         TextList items = read_items(rows[i]);
         // A blank line is an empty row; a row cut short is a damaged file.
@@ -65,8 +66,8 @@ ProjectFiles read_project(const fs::path& chosen, bool read_values) {
         out.rows.push_back(std::move(items));
     }
     const fs::path crp = with_extension(chosen, ".crp");
-    if (fs::exists(crp, ec)) {
-        TextList lines = read_text_file(crp);
+    if (files.exists(crp)) {
+        TextList lines = read_text_file(files, crp);
         if (lines.size() < 4)
             throw FileError(textfile::file_message(crp, "has " + std::to_string(lines.size()) +
                                                             " lines; 4 are needed"));
@@ -78,8 +79,8 @@ ProjectFiles read_project(const fs::path& chosen, bool read_values) {
                              " values; line 1 has " + std::to_string(out.boxes[0].size())));
     }
     const fs::path ghc = with_extension(chosen, ".ghc");
-    if (fs::exists(ghc, ec)) {
-        TextList lines = read_text_file(ghc);
+    if (files.exists(ghc)) {
+        TextList lines = read_text_file(files, ghc);
         if (lines.size() % 4 != 0)
             throw FileError(textfile::file_message(ghc, "has " + std::to_string(lines.size()) +
                                                             " lines; four lines a pipeline are needed"));
@@ -177,13 +178,55 @@ TextList ghc_lines(const Document& doc) {
     return lines;
 }
 
-void write_project(const Document& doc, const fs::path& chosen) {
+textfile::AtomicGroup project_group(const Document& doc, const fs::path& chosen) {
     textfile::AtomicGroup group;
     group.add_lines(with_extension(chosen, ".bra"), bra_lines(doc));
     group.add_lines(with_extension(chosen, ".ghd"), ghd_lines(doc));
     group.add_lines(with_extension(chosen, ".crp"), crp_lines(doc));
     group.add_lines(with_extension(chosen, ".ghc"), ghc_lines(doc));
-    group.commit();
+    return group;
+}
+
+void write_project(const Document& doc, const fs::path& chosen) { project_group(doc, chosen).commit(); }
+
+Snapshot project_snapshot(const Document& doc) { return snapshot_of(project_group(doc, "project.bra")); }
+
+void restore_snapshot(Document& doc, const Snapshot& snapshot) {
+    ProjectFiles files = read_project("project.bra", true, SnapshotFiles(snapshot));
+    const bool mostrar = doc.mostrarcalculos, changed = doc.cambios;
+    const bool plan_tools = doc.plan_tools_enabled, delete_sections = doc.delete_sections_enabled,
+               calculate = doc.calculate_enabled;
+    const int tab = doc.current_tab;
+    apply_project(doc, std::move(files));
+    doc.mostrarcalculos = mostrar;
+    doc.cambios = changed;
+    permitir(doc, plan_tools);
+    doc.delete_sections_enabled = delete_sections;
+    doc.calculate_enabled = calculate;
+    doc.current_tab = tab;
+    // The networks and their flows follow the table, as after Open.
+    doc.redlista = {"1"};
+    after_open(doc);
+    note_edit(doc);
+}
+
+void scale_plan_to_step(Document& doc, int from, int to) {
+    if (from == to || from <= 0 || to <= 0) return;
+    const double factor = static_cast<double>(to) / from;
+    terrain::scale_points(doc.tramosx, factor);
+    terrain::scale_points(doc.tramosy, factor);
+    for (TextList* boxes : {&doc.bpbx, &doc.bpby})
+        for (std::string& p : *boxes) p = nt::format_general(nt::read_strict(p) * factor);
+}
+
+void open_recovered(Document& doc, const Snapshot& snapshot, const fs::path& project) {
+    apply_project(doc, read_project("project.bra", true, SnapshotFiles(snapshot)));
+    clear_results(doc);
+    doc.redlista = {"1"};
+    after_open(doc);
+    doc.project_file = project;
+    doc.last_file = project.empty() ? fs::path() : with_extension(project, ".ghd");
+    doc.cambios = true;
 }
 
 bool open_command(Document& doc, FileDialogs& dialogs, Messages& messages) {
@@ -200,6 +243,7 @@ bool open_command(Document& doc, FileDialogs& dialogs, Messages& messages) {
         if (choice && fs::exists(choice->path, ec)) {
             apply_project(doc, read_project(choice->path, choice->filter_index == 1));
             opened = true;
+            doc.project_file = with_extension(choice->path, ".bra");
             // The results of the previous project do not belong to this one.
             clear_results(doc);
             // The companion files are read in turn; the last one present is
@@ -235,6 +279,7 @@ bool save_command(Document& doc, FileDialogs& dialogs, Messages& messages) {
         return false;
     }
     doc.cambios = false;
+    doc.project_file = with_extension(choice->path, ".bra");
     doc.last_file = with_extension(choice->path, ".ghc");
     return true;
 }
@@ -254,6 +299,7 @@ bool new_command(Document& doc, FileDialogs& dialogs, Messages& messages) {
     doc.tramosy.clear();
     doc.tramosz.clear();
     doc.tramosnudos.clear();
+    doc.project_file.clear();
     doc.cambios = false;
     return true;
 }

@@ -16,6 +16,7 @@
 #include "qtcommon/about_dialog.h"
 #include "qtcommon/close_channel.h"
 #include "qtcommon/main_menus.h"
+#include "qtcommon/document_history.h"
 #include "qtcommon/page_printer.h"
 #include "qtcommon/print_dialog.h"
 #include "qtcommon/qt_ports.h"
@@ -103,7 +104,10 @@ MainWindow::MainWindow(Document doc, Session session) : doc_(std::move(doc)), se
     row->addWidget(unit_flow);
     row->addWidget(edits_[2]);
     row->addStretch(1);
-    connect(edits_[0], &QLineEdit::textEdited, this, [this](const QString& t) { doc_.Edit1 = t.toStdString(); });
+    connect(edits_[0], &QLineEdit::textEdited, this, [this](const QString& t) {
+        doc_.Edit1 = t.toStdString();
+        if (history_) history_->command_done(tr("Project Name"), "Edit1");
+    });
     edits_[1]->installEventFilter(this);
     edits_[2]->installEventFilter(this);
 
@@ -178,6 +182,58 @@ MainWindow::MainWindow(Document doc, Session session) : doc_(std::move(doc)), se
     doc_.print_enabled = false;
     resize(1280, 800);
     becoming_active();
+    build_history();
+}
+
+void MainWindow::build_history() {
+    qt::DocumentHistory::Port port;
+    port.snapshot = [this] { return project_snapshot(doc_); };
+    port.restore = [this](const Snapshot& state, int zoom) {
+        restore_snapshot(doc_, state);
+        scale_plan_to_step(doc_, zoom, plan_->editor().zoom_step());
+        plan_->editor().plan_replaced();
+        sync();
+    };
+    port.view = [this] { return plan_->editor().zoom_step(); };
+    port.set_changed = [this](bool changed) { doc_.cambios = changed; };
+    port.project_file = [this] { return doc_.project_file; };
+    port.project_name = [this] { return qs(doc_.Edit1); };
+    history_ = new qt::DocumentHistory(this, recovery::root_for(doc_.carpetadatos), session_.messages, port);
+    history_zoom_ = plan_->editor().zoom_step();
+    menus_->add_undo_redo(history_->undo_action(), history_->redo_action());
+}
+
+bool MainWindow::offer_recovery() {
+    return history_->offer_recovery([this](const recovery::Copy& copy) {
+        open_recovered(doc_, copy.snapshot, copy.project);
+        plan_->editor().plan_replaced();
+        least_cost_->forget();
+        sync();
+        return true;
+    });
+}
+
+void MainWindow::plan_edited() {
+    sync();
+    const int zoom = plan_->editor().zoom_step();
+    if (zoom != history_zoom_) {
+        history_zoom_ = zoom;
+        history_->calculated();
+        return;
+    }
+    // The tool in use is the one the cursor showed before the command (a
+    // finished pipeline puts the arrow back).
+    const terrain::PlanCursor tool = plan_cursor_;
+    plan_cursor_ = plan_->editor().cursor();
+    QString label;
+    switch (tool) {
+        case terrain::PlanCursor::Pipelines: label = tr("Drawing"); break;
+        case terrain::PlanCursor::Sections: label = tr("Delete Sections"); break;
+        case terrain::PlanCursor::Box: label = tr("Install Box"); break;
+        case terrain::PlanCursor::Cross: label = tr("Remove Box"); break;
+        default: label = tr("Plan Edit"); break;
+    }
+    history_->command_done(label);
 }
 
 MainWindow::~MainWindow() = default;
@@ -240,7 +296,7 @@ QWidget* MainWindow::build_data_tab() {
     auto* tab = new QWidget(this);
     plan_ = new PlanView(&doc_, session_.messages, tab);
     connect(plan_, &PlanView::survey_book_requested, this, &MainWindow::open_survey_book);
-    connect(plan_, &PlanView::edited, this, &MainWindow::sync);
+    connect(plan_, &PlanView::edited, this, &MainWindow::plan_edited);
 
     input_view_ = new qt::GridView(&doc_.ZCSG4, tab);
     input_view_->setMinimumWidth(520);
@@ -254,12 +310,29 @@ QWidget* MainWindow::build_data_tab() {
         doc_.current_row = r;
         guarded([&] { key_released(doc_); });
         sync();
+        history_->command_done(tr("Cell Edit"), QString("cell %1 %2").arg(c).arg(r));
+    });
+    connect(input_view_, &qt::GridView::cell_edited, this, [this](int c, int r, const QString&) {
+        // A drop-down choice is written without a key.
+        if (history_) history_->command_done(tr("Cell Edit"), QString("cell %1 %2").arg(c).arg(r));
     });
     buttons_ << qt::lay_out_data_tab(tab, plan_, input_view_,
                                      {.calculate = [this] { to_calculate(); },
-                                      .add_row = [this] { add_row(doc_); },
-                                      .insert_row = [this] { insert_row(doc_); },
-                                      .delete_row = [this] { delete_row(doc_); },
+                                      .add_row =
+                                          [this] {
+                                              add_row(doc_);
+                                              history_->command_done(tr("Add Row"));
+                                          },
+                                      .insert_row =
+                                          [this] {
+                                              insert_row(doc_);
+                                              history_->command_done(tr("Insert Row"));
+                                          },
+                                      .delete_row =
+                                          [this] {
+                                              delete_row(doc_);
+                                              history_->command_done(tr("Delete Row"));
+                                          },
                                       .paste = [this] { paste(); }},
                                      [this] { sync(); })
                     .buttons;
@@ -410,6 +483,7 @@ void MainWindow::becoming_active() {
 void MainWindow::project_box_key(int box) {
     project_box_key_released(doc_, box, *session_.messages);
     sync();
+    history_->command_done(tr("Project Data"), QString("Edit%1").arg(box));
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -427,6 +501,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
                     guarded([&] { after_unit_flow_options(doc_, options_->editor(), *session_.messages); });
                 sync();
             }
+            history_->command_done(tr("Options"));
             return true;
         }
     }
@@ -441,6 +516,7 @@ void MainWindow::to_calculate() {
     progress_->hide();
     least_cost_->forget();  // it was made from the previous results
     sync();
+    history_->calculated();
 }
 
 void MainWindow::least_cost_design() {
@@ -460,6 +536,7 @@ void MainWindow::new_project() {
     }
     if (!doc_.print_enabled) least_cost_->forget();
     sync();
+    if (made) history_->opened();
 }
 
 void MainWindow::open_project() {
@@ -467,10 +544,11 @@ void MainWindow::open_project() {
     guarded([&] { opened = open_command(doc_, *session_.dialogs, *session_.messages); });
     if (opened) {
         menus_->set_project(project_of(doc_.last_file));
-        plan_->editor().project_opened();
+        plan_->editor().plan_replaced();
         least_cost_->forget();
     }
     sync();
+    if (opened) history_->opened();
 }
 
 void MainWindow::save_project() {
@@ -478,6 +556,7 @@ void MainWindow::save_project() {
     guarded([&] { saved = save_command(doc_, *session_.dialogs, *session_.messages); });
     if (saved) menus_->set_project(project_of(doc_.last_file));
     sync();
+    if (saved) history_->saved();
 }
 
 void MainWindow::print_spreadsheet() {
@@ -516,6 +595,7 @@ void MainWindow::paste() {
     const std::string text = session_.clipboard ? session_.clipboard->text() : std::string();
     kelvaro::paste(doc_, text, block.left, block.top, *session_.messages);
     sync();
+    history_->command_done(tr("Paste"));
 }
 
 bool MainWindow::open_options(int page) {
@@ -523,6 +603,7 @@ bool MainWindow::open_options(int page) {
     options_->fill();
     const bool accepted = options_->exec() == QDialog::Accepted;
     becoming_active();
+    history_->command_done(tr("Options"));
     return accepted;
 }
 
@@ -560,6 +641,8 @@ void MainWindow::import_survey(const terrain::SurveyBook& book) {
         status_text_->clear();
     }
     sync();
+    // The survey made a new project: its history starts here, unsaved.
+    if (imported) history_->opened(false);
 }
 
 void MainWindow::wheelEvent(QWheelEvent* event) {
@@ -576,10 +659,12 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     // The window stays open unless the changes were saved or discarded.
     bool may_close = false;
     guarded([&] { may_close = close_command(doc_, *session_.dialogs, *session_.messages); });
-    if (may_close)
+    if (may_close) {
+        history_->closing();
         event->accept();
-    else
+    } else {
         event->ignore();
+    }
 }
 
 }  // namespace velmora::kelvaro::ui

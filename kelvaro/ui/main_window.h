@@ -5,6 +5,7 @@
 // the window forwards events to it and shows what changed.
 #include "common/ports.h"
 #include "kelvaro/engine/document.h"
+#include "kelvaro/engine/plan_editor.h"
 #include "qtcommon/grid_view.h"
 #include "terrain/survey_book.h"
 
@@ -27,6 +28,7 @@ namespace velmora::qt {
 class AboutDialog;
 class MainMenus;
 class TabLock;
+class DocumentHistory;
 class PrintDialog;
 class SurveyBookWindow;
 }  // namespace velmora::qt
@@ -88,6 +90,8 @@ public:
     qt::AboutDialog* about_window() const { return about_; }
     qt::SurveyBookWindow* survey_book_window() const { return survey_; }
     qt::MainMenus* menus() const { return menus_; }
+    // Undo, redo and the recovery copy of the document.
+    qt::DocumentHistory* history() const { return history_; }
 
     // Prints the chosen parts on a printer (what "Print the Spreadsheet"
     // does once the "Printing" window answered); returns the pages printed.
@@ -113,6 +117,9 @@ public slots:
     void open_survey_book();
     // "Least-Cost Design": shows the "Least Cost" tab and designs.
     void least_cost_design();
+    // At start: a recovery copy left by a program that did not close is
+    // offered and, when the user agrees, opened as an unsaved document.
+    bool offer_recovery();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -131,6 +138,10 @@ private:
     void show_results_state();
     void project_box_key(int box);
     void import_survey(const terrain::SurveyBook& book);
+    void build_history();
+    // After a command of the plan: a step named after the plan tool in use,
+    // or, for a zoom, the rescaled coordinates taken in without a step.
+    void plan_edited();
     template <class F>
     void guarded(F&& command);
 
@@ -161,6 +172,9 @@ private:
     qt::PrintDialog* printing_ = nullptr;
     qt::SurveyBookWindow* survey_ = nullptr;
     qt::MainMenus* menus_ = nullptr;
+    qt::DocumentHistory* history_ = nullptr;
+    int history_zoom_ = 0;
+    terrain::PlanCursor plan_cursor_ = terrain::PlanCursor::Default;
     // Used when the session gives no clipboard.
     MemoryClipboard own_clipboard_;
 };
