@@ -88,8 +88,8 @@ void ScaledCanvas::text(double x, double y, const std::string& text) {
         const double gap = 0.25 * target_.font().size;
         RectF grown{box.left - gap, box.top - 0.5, box.right + gap, box.bottom + 0.5};
         for (const auto& d : drawn_)
-            if (overlaps(grown, d)) return;
-        drawn_.push_back(box);
+            if (overlaps(grown, d.box)) return;
+        drawn_.push_back({box, text});
         pending_.push_back({map(x, y), target_.font(), text});
         return;
     }

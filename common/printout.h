@@ -60,13 +60,20 @@ public:
     // rotated text).
     RectF text_box(double x, double y, const std::string& text) const;
 
+    // The texts kept by avoid_overlaps, with their boxes on the target.
+    struct Label {
+        RectF box;
+        std::string text;
+    };
+    const std::vector<Label>& labels() const { return drawn_; }
+
 private:
     PointF map(double x, double y) const { return {left_ + k_ * x, top_ + k_ * y}; }
     RectF map(const RectF& r) const;
     std::vector<PointF> map(const std::vector<PointF>& points) const;
     Canvas& target_;
     double k_, left_, top_;
-    std::vector<RectF> drawn_;
+    std::vector<Label> drawn_;
     struct Pending {
         PointF at;
         Font font;
