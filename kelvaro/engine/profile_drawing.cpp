@@ -7,6 +7,8 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <set>
+#include <tuple>
 #include <unordered_map>
 
 namespace velmora::kelvaro {
@@ -61,14 +63,18 @@ void draw_least_cost_grade(const Document& doc, const LeastCostDesign& design, c
 
 }  // namespace
 
-double ProfileChart::px(double chainage) const { return round0(chainage * kx + 30); }
-double ProfileChart::py(double elevation) const { return round0(H - 50 - (elevation - ymin1) * ky); }
-double ProfileChart::elevation_at_row(double y) const { return ky != 0 ? (H - y - 50) / ky + ymin1 : ymin1; }
+double ProfileChart::px(double chainage) const { return round0(chainage * kx + left); }
+double ProfileChart::py(double elevation) const { return round0(H - bottom - 20 - (elevation - ymin1) * ky); }
+double ProfileChart::elevation_at_row(double y) const {
+    return ky != 0 ? (H - y - bottom - 20) / ky + ymin1 : ymin1;
+}
 
-ProfileChart build_profile_chart(const Document& doc, int W, int H) {
+ProfileChart build_profile_chart(const Document& doc, int W, int H, double left, double bottom) {
     ProfileChart ch;
     ch.W = W;
     ch.H = H;
+    ch.left = left;
+    ch.bottom = bottom;
     const Grid& res = doc.ZCSG5;
     const Grid& nodes = doc.ZCSG6;
     // Terrain of each node: the last ZCSG6 row of that node.
@@ -108,67 +114,60 @@ ProfileChart build_profile_chart(const Document& doc, int W, int H) {
         ch.diam.push_back(res(9, r));
         ch.xmax1 = std::max(ch.xmax1, finish);
     }
-    // A network of zero length or one flat elevation has no scale along that
-    // axis: everything is drawn at the axis instead of at infinity.
-    ch.kx = ch.xmax1 > 0 ? (W - 100) / ch.xmax1 : 0;
-    ch.ky = ch.ymax > ch.ymin1 ? (H - 100) / (ch.ymax - ch.ymin1) : 0;
     if (ch.ymin1 > ch.ymax) ch.ymin1 = ch.ymax;
+    const ChartAxes scales = chart_scales(W, H, ch.xmax1, ch.ymin1, ch.ymax, left, bottom);
+    ch.kx = scales.kx;
+    ch.ky = scales.ky;
     return ch;
+}
+
+namespace {
+
+double grid_spacing(const ProfileOptions& options) {
+    const double n = nt::read_strict(options.grid_at);
+    if (!(n > 0) || !std::isfinite(n))
+        throw ConversionError("\"Grid at\" must be a positive number of metres, not \"" + options.grid_at + "\"");
+    return n;
+}
+
+ChartAxes chart_axes(const ProfileChart& ch, Canvas& canvas, double grid, int SX, int SY) {
+    return layout_chart_axes(canvas, Font{}, ch.W, ch.H, ch.xmax1, ch.ymin1, ch.ymax, grid, grid, SX, SY);
+}
+
+}  // namespace
+
+ProfileChart layout_profile_chart(const Document& doc, Canvas& canvas, int W, int H, const ProfileOptions& options) {
+    const ProfileChart ch = build_profile_chart(doc, W, H);
+    const ChartAxes axes = chart_axes(ch, canvas, grid_spacing(options), 1, 1);
+    return build_profile_chart(doc, W, H, axes.left, axes.bottom);
 }
 
 ProfileChart dibujarperfiles(const Document& doc, Canvas& canvas, int W, int H, int SX, int SY,
                              const ProfileOptions& options) {
+    const double grid = grid_spacing(options);
     ProfileChart ch = build_profile_chart(doc, W, H);
-    const long long N = nt::read_int_strict(options.grid_at);
+    const ChartAxes axes = chart_axes(ch, canvas, grid, SX, SY);
+    ch = build_profile_chart(doc, W, H, axes.left, axes.bottom);
     auto line = [&](double x1, double y1, double x2, double y2) { canvas.line(x1 * SX, y1 * SY, x2 * SX, y2 * SY); };
     auto text = [&](double x, double y, const std::string& s) { canvas.text(x * SX, y * SY, s); };
 
     Font plain;
-    canvas.set_font(plain);
-    canvas.set_pen(Pen{colors::kBlack, 1, PenStyle::Solid});
-    line(30, 10, 30, H - 30);
-    line(30, H - 30, W - 30, H - 30);
-
-    if (N >= 1) {
-        const double n = static_cast<double>(N);
-        const Pen silver{colors::kSilver, 1, PenStyle::Solid};
-        Font rotated = plain;
-        rotated.angle = 90;
-        const long long verticals = static_cast<long long>(round0(ch.xmax1 / n + 1)) - 1;
-        for (long long k = 1; k <= verticals; ++k) {
-            const double x = ch.px(n * static_cast<double>(k));
-            if (options.showgrid) {
-                canvas.set_pen(silver);
-                line(x, ch.py(ch.ymax), x, H - 30);
-            }
-            if ((10 * k) % N == 0) {
-                canvas.set_font(rotated);
-                text(x - 8, H - 10, nt::format_general(n * static_cast<double>(k)));
-            }
-        }
-        canvas.set_font(plain);
-        const long long horizontals = static_cast<long long>(round0((ch.ymax - ch.ymin1) / n + 1)) - 1;
-        for (long long k = 0; k <= horizontals; ++k) {
-            const double e = ch.ymax - n * static_cast<double>(k);
-            const double y = ch.py(e);
-            if (!(y < H - 30)) continue;
-            if (options.showgrid) {
-                canvas.set_pen(silver);
-                line(30, y, W - 30, y);
-            }
-            text(e >= 1000 ? 0 : 10, y - 10, nt::format_general(e));
-        }
-    }
+    draw_chart_axes(canvas, plain, axes, options.showgrid, W - 30, SX, SY);
 
     const Pen terrain{colors::kBlack, 2, PenStyle::Solid};
     const Pen grade{options.black_pen ? colors::kBlack : colors::kBlue, 1, PenStyle::Dot};
     canvas.set_font(plain);
+    // A node where one pipe ends and the next begins is named once.
+    std::set<std::tuple<std::string, double, double>> named;
+    auto node_label = [&](double x, double y, const std::string& name) {
+        if (named.emplace(name, x, y).second) text(x, y, name);
+    };
     for (int i = 0; i < ch.pipes(); ++i) {
         const double x1 = ch.px(num(ch.xper1[i])), x2 = ch.px(num(ch.xper2[i]));
         const double t1 = ch.py(num(ch.yper1[i])), t2 = ch.py(num(ch.yper2[i]));
         const double g1 = ch.py(num(ch.hgl1[i])), g2 = ch.py(num(ch.hgl2[i]));
-        text(x1, t1, ch.eper1[i]);
-        text(x2, t2, ch.eper2[i]);
+        node_label(x1, t1, ch.eper1[i]);
+        node_label(x2, t2, ch.eper2[i]);
         if (i > 0 && t1 == g1) text(x1, t1 - 14, "BPB");
         canvas.set_pen(terrain);
         line(x1, t1, x2, t2);
@@ -182,7 +181,7 @@ ProfileChart dibujarperfiles(const Document& doc, Canvas& canvas, int W, int H, 
 
 ProfileReading read_profile(const ProfileChart& ch, const std::string& unidaddiametro, double X, double Y) {
     ProfileReading out;
-    const double chainage = ch.kx > 0 ? (X - 30) / ch.kx : 0;
+    const double chainage = ch.kx > 0 ? (X - ch.left) / ch.kx : 0;
     double best = std::numeric_limits<double>::infinity();
     int chosen = -1;
     for (int i = 0; i < ch.pipes(); ++i) {
@@ -205,7 +204,7 @@ ProfileReading read_profile(const ProfileChart& ch, const std::string& unidaddia
     if (chosen < 0) return out;
     out.found = true;
     out.x = X;
-    out.in_chart = X > 29 && X < ch.W - 70;
+    out.in_chart = X > ch.left - 1 && X < ch.W - 70;
     const double z = ch.elevation_at_row(out.terrain_y);
     const double h = ch.elevation_at_row(out.grade_y);
     out.panels[0] = "X:Z [m]= " + two_decimals(chainage) + ":" + two_decimals(z);

@@ -2,10 +2,12 @@
 // the reading cursor, checked against the chart's formulas worked out here.
 #include "common/errors.h"
 #include "common/numtext.h"
+#include "common/printout.h"
 #include "kelvaro/engine/profile_drawing.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -66,42 +68,89 @@ TEST(ProfileChart, ListsAndScalesFollowTheResultTables) {
     EXPECT_EQ(ch.py(812), H - 50);
 }
 
+std::vector<std::string> steps(double first, double step, double last) {
+    std::vector<std::string> out;
+    for (double v = first; v <= last + 1e-9; v += step) out.push_back(nt::format_general(v));
+    return out;
+}
+
+// The box of a recorded text with the recording canvas's own metrics.
+RectF box_of(const RecordingCanvas::Op& op) {
+    RecordingCanvas m;
+    m.set_font(op.font);
+    const double w = m.text_width(op.text), h = m.text_height(op.text);
+    const PointF p = op.points[0];
+    return op.font.angle == 90 ? RectF{p.x, p.y - w, p.x + h, p.y} : RectF{p.x, p.y, p.x + w, p.y + h};
+}
+
 struct GridCase {
     std::string grid_at;
     std::vector<std::string> vertical_labels;
     std::vector<std::string> horizontal_labels;
-    int vertical_lines;
+    int vertical_lines, horizontal_lines;
 };
 
-std::vector<std::string> steps(double first, double step, double last) {
-    std::vector<std::string> out;
-    for (double v = first; step > 0 ? v <= last + 1e-9 : v >= last - 1e-9; v += step) out.push_back(nt::format_general(v));
-    return out;
-}
-
-TEST(ProfileChart, GridLinesAndLabels) {
-    // Grid at 10: lines every 10 m along (15 of them), each labelled; lines
-    // every 10 m from the top elevation down to the lowest above the axis.
-    // Grid at 4: lines every 4 m, labelled at 8, 16, 24 ...
+TEST(ProfileChart, GridLinesAndRoundLabelsWithRoom) {
+    // 150 m over 1000 pixels, 906 m down to 812 m over 500: a distance label
+    // turned across the axis needs about 19 pixels with its gap (2.9 m), an
+    // elevation label 3.6 m. Grid at 10: every line labelled, elevations at
+    // round tens (not 906, 896 ...). Grid at 4: lines every 4 m, labels on the
+    // lines at round values (20, 40 ...). Grid at 0.5: lines closer than 6
+    // pixels are thinned, to every metre along (6.7 px) and every 2 m up
+    // (10.6 px), labels on those lines every 5 m along, 10 m up. Grid at 250: no
+    // line on the chart, labels at round values all the same.
     const std::vector<GridCase> cases{
-        {"10", steps(10, 10, 150), steps(906, -10, 816), 15},
-        {"4", steps(8, 8, 144), steps(906, -4, 814), 37},
+        {"10", steps(0, 10, 150), steps(820, 10, 900), 15, 9},
+        {"4", steps(0, 20, 140), steps(820, 20, 900), 37, 24},
+        {"0.5", steps(0, 5, 150), steps(820, 10, 900), 150, 48},
+        {"250", steps(0, 5, 150), steps(815, 5, 905), 0, 0},
     };
     const Document doc = two_pipe_results();
     for (const auto& c : cases) {
         for (bool showgrid : {true, false}) {
             SCOPED_TRACE(c.grid_at + (showgrid ? " shown" : " hidden"));
             RecordingCanvas canvas;
-            dibujarperfiles(doc, canvas, W, H, 1, 1, ProfileOptions{showgrid, c.grid_at, false});
+            const ProfileChart ch = dibujarperfiles(doc, canvas, W, H, 1, 1, ProfileOptions{showgrid, c.grid_at, false});
+            EXPECT_EQ(ch.left, 30);
+            EXPECT_EQ(ch.bottom, 30);
             EXPECT_EQ(texts_where(canvas, [](const auto& op) { return op.font.angle == 90; }), c.vertical_labels);
-            EXPECT_EQ(texts_where(canvas, [](const auto& op) { return op.font.angle == 0 && op.points[0].x == 10; }),
-                      c.horizontal_labels);
-            int silver = 0;
+            auto elevations = texts_where(canvas, [](const auto& op) { return op.font.angle == 0 && op.points[0].x < 30; });
+            std::sort(elevations.begin(), elevations.end());
+            EXPECT_EQ(elevations, c.horizontal_labels);
+            int vertical = 0, horizontal = 0;
             for (const auto& op : canvas.ops)
-                if (op.kind == "line" && op.pen.color == colors::kSilver) ++silver;
-            EXPECT_EQ(silver, showgrid ? c.vertical_lines + static_cast<int>(c.horizontal_labels.size()) : 0);
+                if (op.kind == "line" && op.pen.color == colors::kSilver) ++(op.points[0].x == op.points[1].x ? vertical : horizontal);
+            EXPECT_EQ(vertical, showgrid ? c.vertical_lines : 0);
+            EXPECT_EQ(horizontal, showgrid ? c.horizontal_lines : 0);
         }
     }
+}
+
+TEST(ProfileChart, AxisLabelsNeverCollideAndFitTheChart) {
+    // A long network: 3.2 km, elevations 2812.3 to 2906.4, as narrow and as
+    // wide as windows come; the labels of both axes keep apart and inside
+    // the chart, and the margins grow for labels wider than 30 pixels.
+    Document doc = two_pipe_results();
+    doc.ZCSG5.set_cell(4, 2, "3100");
+    for (int r = 1; r < 5; ++r) doc.ZCSG6.set_cell(3, r, nt::format_general(nt::read_lenient(doc.ZCSG6(3, r)) + 2000.3));
+    doc.ZCSG6.set_cell(3, 1, "2906.4");
+    for (int width : {800, 1366, 2400})
+        for (const char* grid : {"0.5", "10", "20", "50", "250"}) {
+            SCOPED_TRACE(std::to_string(width) + " grid at " + grid);
+            RecordingCanvas canvas;
+            const ProfileChart ch = dibujarperfiles(doc, canvas, width, 500, 1, 1, ProfileOptions{true, grid, false});
+            std::vector<std::pair<RectF, std::string>> labels;
+            for (const auto& op : canvas.ops)
+                if (op.kind == "text" && (op.font.angle == 90 || op.points[0].x < ch.left)) labels.push_back({box_of(op), op.text});
+            ASSERT_GE(labels.size(), 4u);
+            for (size_t i = 0; i < labels.size(); ++i) {
+                const RectF& a = labels[i].first;
+                EXPECT_TRUE(a.left >= 0 && a.right <= width && a.top >= 0 && a.bottom <= 500) << labels[i].second;
+                for (size_t j = 0; j < i; ++j)
+                    EXPECT_FALSE(overlaps(a, labels[j].first)) << labels[i].second << " over " << labels[j].second;
+            }
+            EXPECT_GT(ch.left, 30);  // "2900" is wider than 30 - 8 pixels
+        }
 }
 
 TEST(ProfileChart, PipesBoxMarkAxesAndScaleFactors) {
@@ -134,10 +183,12 @@ TEST(ProfileChart, PipesBoxMarkAxesAndScaleFactors) {
     }
 }
 
-TEST(ProfileChart, GridAtMustBeAWholeNumber) {
+TEST(ProfileChart, GridAtMustBeAPositiveNumber) {
     const Document doc = two_pipe_results();
-    RecordingCanvas canvas;
-    EXPECT_THROW(dibujarperfiles(doc, canvas, W, H, 1, 1, ProfileOptions{true, "ten", false}), ConversionError);
+    for (const char* grid : {"ten", "0", "-5", ""}) {
+        RecordingCanvas canvas;
+        EXPECT_THROW(dibujarperfiles(doc, canvas, W, H, 1, 1, ProfileOptions{true, grid, false}), ConversionError) << grid;
+    }
 }
 
 TEST(ProfileChart, FlatOrZeroLengthNetworkStaysOnTheChart) {

@@ -14,6 +14,7 @@
 #include "kelvaro/ui/options_window.h"
 #include "kelvaro/ui/plan_view.h"
 #include "kelvaro/ui/profile_view.h"
+#include "common/tests/label_checks.h"
 #include "qtcommon/about_dialog.h"
 #include "qtcommon/main_menus.h"
 #include "qtcommon/survey_book_window.h"
@@ -89,6 +90,7 @@ private slots:
     void project_boxes_are_changed_from_the_options_only();
     void diameters_window_refills_on_activation();
     void profiles_reading_cursor_and_grid_controls();
+    void profile_labels_keep_apart();
     void printing_documents_and_previews();
     void help_about_and_survey_book();
     void shortcuts_trigger_their_commands();
@@ -608,6 +610,46 @@ void KelvaroUiTest::profiles_reading_cursor_and_grid_controls() {
     QVERIFY(qt::save_png(w_.get(), shot("main_profiles_hidden_grid_at_4")));
     QTest::mouseClick(toggle, Qt::LeftButton);
     QCOMPARE(toggle->text(), QString("Hide Grid"));
+}
+
+// At a small and a common laptop width and for fine and coarse grids, the
+// profile's labels stay inside the chart and clear of each other, and each
+// axis is labelled at every multiple of one round step (none left out for
+// want of room).
+void KelvaroUiTest::profile_labels_keep_apart() {
+    open_example();
+    calculate();
+    w_->tabs()->setCurrentIndex(2);
+    ui::ProfileView* view = w_->profile_view();
+    for (int width : {800, 1366}) {
+        w_->resize(width, 768);
+        for (double grid : {0.5, 10.0, 20.0, 50.0, 250.0}) {
+            w_->grid_at()->setValue(grid);
+            QCOMPARE(view->options.grid_at, numtext::format_general(grid));
+            QVERIFY(qt::save_png(w_.get(), shot(QString("profiles_%1_grid_at_%2").arg(width).arg(grid))));
+            const ProfileChart& ch = view->chart();
+            QCOMPARE(ch.W, view->width());
+            const std::string where = std::to_string(width) + " px, grid at " + numtext::format_general(grid) + ": ";
+            const auto& labels = view->labels();
+            std::string fault = velmora::testing::label_fault(labels, {0, 0, double(view->width()), double(view->height())});
+            QVERIFY2(fault.empty(), (where + fault).c_str());
+            const double axis_y = ch.H - ch.bottom;
+            fault = velmora::testing::axis_fault(velmora::testing::label_values(labels, [&](const RectF& b) { return b.top >= axis_y; }), 0,
+                                        ch.xmax1);
+            QVERIFY2(fault.empty(), (where + "distances: " + fault).c_str());
+            fault = velmora::testing::axis_fault(
+                velmora::testing::label_values(labels, [&](const RectF& b) { return b.right <= ch.left; }), ch.ymin1, ch.ymax);
+            QVERIFY2(fault.empty(), (where + "elevations: " + fault).c_str());
+        }
+    }
+    // Typed: any positive number; the arrows step through 1, 2, 5, 10 ...
+    w_->grid_at()->setValue(10);
+    w_->grid_at()->stepBy(1);
+    QCOMPARE(w_->grid_at()->value(), 20.0);
+    w_->grid_at()->stepBy(-2);
+    QCOMPARE(w_->grid_at()->value(), 5.0);
+    w_->grid_at()->setValue(1000);
+    QCOMPARE(w_->grid_at()->value(), 1000.0);
 }
 
 void KelvaroUiTest::printing_documents_and_previews() {

@@ -1,5 +1,8 @@
 #include "kelvaro/ui/main_window.h"
 
+#include "common/axis_labels.h"
+#include "common/numtext.h"
+
 #include "kelvaro/engine/design.h"
 #include "kelvaro/engine/epanet_export.h"
 #include "kelvaro/engine/input_table.h"
@@ -25,8 +28,12 @@
 #include "qtcommon/table_panel.h"
 
 #include <QAction>
+
+#include <cmath>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDoubleSpinBox>
+#include <QLocale>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -373,12 +380,46 @@ QWidget* MainWindow::build_results_tab() {
     return tab;
 }
 
+namespace {
+
+// "Grid at": any positive number of metres, written with "." and without
+// trailing zeros; the arrows step through 1, 2, 5, 10, 20, 50 ...
+class GridSpacingBox : public QDoubleSpinBox {
+public:
+    explicit GridSpacingBox(QWidget* parent) : QDoubleSpinBox(parent) {
+        setLocale(QLocale::c());
+        setDecimals(3);
+        setRange(0.001, 100000);
+        setKeyboardTracking(false);
+    }
+    QString textFromValue(double value) const override {
+        return QString::fromStdString(numtext::format_general(numtext::round_to(value, 3)));
+    }
+    void stepBy(int steps) override {
+        double v = value();
+        for (; steps > 0; --steps) v = axis::nice_step(v * 1.000001);
+        for (; steps < 0; ++steps) {
+            // The largest value of the series below v.
+            const double decade = std::pow(10.0, std::floor(std::log10(v)));
+            double below = decade / 2;
+            for (double m : {5.0, 2.0, 1.0})
+                if (m * decade < v * (1 - 1e-9)) {
+                    below = m * decade;
+                    break;
+                }
+            v = below;
+        }
+        setValue(v);
+    }
+};
+
+}  // namespace
+
 QWidget* MainWindow::build_profiles_tab() {
     auto* tab = new QWidget(this);
     grid_toggle_ = new QPushButton("Hide Grid", tab);
     buttons_ << grid_toggle_;
-    grid_at_ = new QSpinBox(tab);
-    grid_at_->setRange(1, 20);
+    grid_at_ = new GridSpacingBox(tab);
     grid_at_->setValue(10);
     auto* controls = new QHBoxLayout;
     controls->addWidget(grid_toggle_);
@@ -405,8 +446,8 @@ QWidget* MainWindow::build_profiles_tab() {
         profile_->options.least_cost = on && least_cost_ ? least_cost_->design() : nullptr;
         profile_->update();
     });
-    connect(grid_at_, &QSpinBox::valueChanged, this, [this](int v) {
-        profile_->options.grid_at = std::to_string(v);
+    connect(grid_at_, &QDoubleSpinBox::valueChanged, this, [this](double v) {
+        profile_->options.grid_at = numtext::format_general(v);
         profile_->update();
     });
     connect(profile_, &ProfileView::panels_changed, this, [this](const std::array<std::string, 4>& panels) {

@@ -21,6 +21,7 @@ class QLineEdit;
 class QPrinter;
 class QProgressBar;
 class QPushButton;
+class QDoubleSpinBox;
 class QSpinBox;
 class QTabWidget;
 
@@ -79,7 +80,7 @@ public:
     QLabel* stale_note() const { return stale_note_; }
     QLabel* results_note() const { return results_note_; }
     QLabel* status_panel(int i) const { return panels_[static_cast<size_t>(i)]; }
-    QSpinBox* grid_at() const { return grid_at_; }
+    QDoubleSpinBox* grid_at() const { return grid_at_; }
     PlanView* plan_view() const { return plan_; }
     ProfileView* profile_view() const { return profile_; }
     LeastCostTab* least_cost_tab() const { return least_cost_; }
@@ -161,7 +162,7 @@ private:
     QLabel* results_note_ = nullptr;
     std::array<QLabel*, 4> panels_{};
     QPushButton* grid_toggle_ = nullptr;
-    QSpinBox* grid_at_ = nullptr;
+    QDoubleSpinBox* grid_at_ = nullptr;
     PlanView* plan_ = nullptr;
     ProfileView* profile_ = nullptr;
     LeastCostTab* least_cost_ = nullptr;

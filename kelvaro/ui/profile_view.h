@@ -4,10 +4,12 @@
 // status texts of the cursor.
 #include "kelvaro/engine/document.h"
 #include "kelvaro/engine/profile_drawing.h"
+#include "common/printout.h"
 
 #include <QWidget>
 
 #include <array>
+#include <vector>
 
 namespace velmora::kelvaro::ui {
 
@@ -18,8 +20,13 @@ public:
     ProfileOptions options;
     bool perfiles = false;  // a calculation has run: the chart is drawn
     const ProfileReading& reading() const { return reading_; }
+    // The chart as last painted or read.
+    const ProfileChart& chart() const { return chart_; }
     // The reading cursor at a position of the chart (what a mouse move does).
     void move_cursor(QPoint pos);
+    // The texts of the last painting and their boxes: labels that would
+    // have overlapped one already drawn are left out.
+    const std::vector<ScaledCanvas::Label>& labels() const { return labels_; }
 
 signals:
     void panels_changed(const std::array<std::string, 4>& panels);
@@ -33,6 +40,7 @@ private:
     const Document* doc_;
     ProfileChart chart_;
     ProfileReading reading_;
+    std::vector<ScaledCanvas::Label> labels_;
 };
 
 }  // namespace velmora::kelvaro::ui
