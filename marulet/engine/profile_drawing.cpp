@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
+#include <set>
+#include <tuple>
 
 namespace velmora::marulet {
 namespace nt = velmora::numtext;
@@ -61,74 +64,149 @@ std::vector<ProfilePiece> profile_pieces(const Document& doc) {
     return pieces;
 }
 
-double ProfileFrame::x(double d) const { return std::round(d * kx + 30); }
-double ProfileFrame::y(double z) const { return std::round(height - 50 - (z - ymin1) * ky); }
+std::vector<std::string> route_heads(const Document& doc) {
+    const Grid& res = doc.ZCSG5;
+    std::set<std::string> arriving;
+    for (int r = 2; r < res.row_count(); ++r)
+        if (!res(kResTo, r).empty()) arriving.insert(res(kResTo, r));
+    std::vector<std::string> heads;
+    for (int r = 2; r < res.row_count(); ++r) {
+        const std::string& from = res(kResFrom, r);
+        if (from.empty() || res(kResTo, r).empty() || arriving.count(from)) continue;
+        if (std::find(heads.begin(), heads.end(), from) == heads.end()) heads.push_back(from);
+    }
+    return heads;
+}
 
-ProfileFrame profile_frame(const Document& doc, const std::vector<ProfilePiece>& pieces, int width, int height) {
+std::vector<ProfilePiece> route_pieces(const Document& doc, const std::string& head) {
+    const Grid& res = doc.ZCSG5;
+    // Ground of each drawn node; the pipe table's for a node not drawn.
+    std::map<std::string, double> ground;
+    const PlanLists& plan = doc.plan;
+    for (size_t p = 0; p < plan.tramosnudos.size(); ++p)
+        for (size_t i = 0; i < plan.tramosnudos[p].size(); ++i)
+            ground.emplace(plan.tramosnudos[p][i], lenient(plan.tramosz, p, i));
+    for (int r = 2; r < doc.SG4.row_count(); ++r) {
+        ground.emplace(doc.SG4(kFrom, r), valor(doc.SG4, kGroundFrom, r));
+        ground.emplace(doc.SG4(kTo, r), valor(doc.SG4, kGroundTo, r));
+    }
+    auto ground_of = [&](const std::string& node) {
+        const auto it = ground.find(node);
+        return it == ground.end() ? 0.0 : it->second;
+    };
+    std::vector<ProfilePiece> pieces;
+    std::set<std::string> visited{head};
+    std::string node = head;
+    double chainage = 0;
+    for (;;) {
+        int row = -1;
+        for (int r = 2; r < res.row_count() && row < 0; ++r)
+            if (res(kResFrom, r) == node && !res(kResTo, r).empty()) row = r;
+        if (row < 0) break;
+        ProfilePiece piece;
+        piece.eper1 = node;
+        piece.eper2 = res(kResTo, row);
+        piece.xper1 = chainage;
+        piece.xper2 = chainage + valor(res, kResLength, row);
+        piece.yper1 = ground_of(piece.eper1);
+        piece.yper2 = ground_of(piece.eper2);
+        piece.pozo1 = valor(res, kResStartLevel, row);
+        piece.pozo2 = valor(res, kResEndLevel, row);
+        piece.diam = res(kResDiameter, row) + " " + res(kResMaterial, row);
+        chainage = piece.xper2;
+        node = piece.eper2;
+        pieces.push_back(std::move(piece));
+        if (!visited.insert(node).second) break;  // a loop in the table: the route ends where it closes
+    }
+    return pieces;
+}
+
+std::vector<ProfilePiece> shown_pieces(const Document& doc, const std::string& head) {
+    return head.empty() ? profile_pieces(doc) : route_pieces(doc, head);
+}
+
+double ProfileFrame::x(double d) const { return std::round(d * kx + left); }
+double ProfileFrame::y(double z) const { return std::round(height - bottom - 20 - (z - ymin1) * ky); }
+
+ProfileFrame profile_frame(const Document& doc, const std::vector<ProfilePiece>& pieces, int width, int height,
+                           bool whole_tables, double left, double bottom) {
     ProfileFrame f;
     f.width = width;
     f.height = height;
+    f.left = left;
+    f.bottom = bottom;
     for (const ProfilePiece& p : pieces) f.xmax1 = std::max(f.xmax1, p.xper2);
-    for (int r = 2; r < doc.ZCSG5.row_count(); ++r)
-        for (int c : {kResStartLevel, kResEndLevel})
-            if (!doc.ZCSG5(c, r).empty()) f.ymin1 = std::min(f.ymin1, valor(doc.ZCSG5, c, r));
-    for (int r = 2; r < doc.SG4.row_count(); ++r)
-        for (int c : {kGroundFrom, kGroundTo}) f.top = std::max(f.top, valor(doc.SG4, c, r));
-    if (f.xmax1 > 0) f.kx = (width - 100) / f.xmax1;
-    if (f.top != f.ymin1) f.ky = (height - 100) / (f.top - f.ymin1);
+    if (whole_tables) {
+        for (int r = 2; r < doc.ZCSG5.row_count(); ++r)
+            for (int c : {kResStartLevel, kResEndLevel})
+                if (!doc.ZCSG5(c, r).empty()) f.ymin1 = std::min(f.ymin1, valor(doc.ZCSG5, c, r));
+        for (int r = 2; r < doc.SG4.row_count(); ++r)
+            for (int c : {kGroundFrom, kGroundTo}) f.top = std::max(f.top, valor(doc.SG4, c, r));
+    } else {
+        for (const ProfilePiece& p : pieces) {
+            f.ymin1 = std::min({f.ymin1, p.pozo1, p.pozo2});
+            f.top = std::max({f.top, p.yper1, p.yper2});
+        }
+    }
+    const ChartAxes scales = chart_scales(width, height, f.xmax1, f.ymin1, f.top, left, bottom);
+    f.kx = scales.kx;
+    f.ky = f.top != f.ymin1 ? scales.ky : 0;
     return f;
 }
 
-void dibujarperfiles(const Document& doc, Canvas& canvas, int SX, int SY, int width, int height, bool showgrid) {
-    const auto pieces = profile_pieces(doc);
-    const ProfileFrame f = profile_frame(doc, pieces, width, height);
-    if (f.xmax1 <= 0) return;
-    const double h = height;
-    canvas.set_pen({colors::kBlack, 1, PenStyle::Solid});
-    canvas.line(30 * SX, 10 * SY, 30 * SX, (h - 30) * SY);
-    canvas.line(30 * SX, (h - 30) * SY, (width - 30) * SX, (h - 30) * SY);
+namespace {
 
+Font label_font() {
     Font label;
     label.size = 7;
-    // Distances every 10 m.
-    for (double d = 10; d <= f.xmax1; d += 10) {
-        const double x = f.x(d);
-        if (showgrid) {
-            canvas.set_pen({colors::kSilver, 1, PenStyle::Solid});
-            canvas.line(x * SX, f.y(f.top) * SY, x * SX, (h - 30) * SY);
-        }
-        Font turned = label;
-        turned.angle = 90;
-        canvas.set_font(turned);
-        canvas.text((x - 8) * SX, (h - 10) * SY, nt::format_general(d));
-    }
-    // Elevations every 1 m, above the horizontal axis.
-    canvas.set_font(label);
-    for (double z = std::floor(f.top); z >= f.ymin1; z -= 1) {
-        const double y = f.y(z);
-        if (y >= h - 30) continue;
-        if (showgrid) {
-            canvas.set_pen({colors::kSilver, 1, PenStyle::Solid});
-            canvas.line(30 * SX, y * SY, f.x(f.xmax1) * SX, y * SY);
-        }
-        canvas.text((z >= 1000 ? 0 : 10) * SX, (y - 6) * SY, nt::format_general(z));
-    }
+    return label;
+}
+
+// Distances every 10 m and elevations every 1 m, thinned and labelled at
+// round values as the room allows.
+ChartAxes frame_axes(const ProfileFrame& f, Canvas& canvas, int SX, int SY) {
+    return layout_chart_axes(canvas, label_font(), f.width, f.height, f.xmax1, f.ymin1, f.top, 10, 1, SX, SY);
+}
+
+}  // namespace
+
+ProfileFrame layout_profile_frame(const Document& doc, const std::vector<ProfilePiece>& pieces, Canvas& canvas,
+                                  int width, int height, bool whole_tables) {
+    const ProfileFrame f = profile_frame(doc, pieces, width, height, whole_tables);
+    const ChartAxes axes = frame_axes(f, canvas, 1, 1);
+    return profile_frame(doc, pieces, width, height, whole_tables, axes.left, axes.bottom);
+}
+
+ProfileFrame dibujarperfiles(const Document& doc, Canvas& canvas, int SX, int SY, int width, int height,
+                             bool showgrid, const std::string& head) {
+    const auto pieces = shown_pieces(doc, head);
+    ProfileFrame f = profile_frame(doc, pieces, width, height, head.empty());
+    if (f.xmax1 <= 0) return f;
+    const ChartAxes axes = frame_axes(f, canvas, SX, SY);
+    f = profile_frame(doc, pieces, width, height, head.empty(), axes.left, axes.bottom);
+    draw_chart_axes(canvas, label_font(), axes, showgrid, f.x(f.xmax1), SX, SY);
+
+    // A node where one piece ends and the next begins is named once.
+    std::set<std::tuple<std::string, double, double>> named;
+    auto node_label = [&](double x, double y, const std::string& name) {
+        if (named.emplace(name, x, y).second) canvas.text(x * SX, y * SY, name);
+    };
     for (const ProfilePiece& p : pieces) {
         const double x1 = f.x(p.xper1), x2 = f.x(p.xper2);
-        canvas.set_font(label);
-        canvas.text(x1 * SX, (f.y(p.yper1) - 14) * SY, p.eper1);
-        canvas.text(x2 * SX, (f.y(p.yper2) - 14) * SY, p.eper2);
+        canvas.set_font(label_font());
+        node_label(x1, f.y(p.yper1) - 14, p.eper1);
+        node_label(x2, f.y(p.yper2) - 14, p.eper2);
         canvas.set_pen({colors::kBlack, 2, PenStyle::Solid});
         canvas.line(x1 * SX, f.y(p.yper1) * SY, x2 * SX, f.y(p.yper2) * SY);
         canvas.set_pen({colors::kBlack, 1, PenStyle::Dot});
         canvas.line(x1 * SX, f.y(p.pozo1) * SY, x2 * SX, f.y(p.pozo2) * SY);
     }
+    return f;
 }
 
-std::optional<ProfileReadout> profile_readout(const Document& doc, int width, int height, int mx, int my) {
-    const auto pieces = profile_pieces(doc);
-    const ProfileFrame f = profile_frame(doc, pieces, width, height);
-    if (f.xmax1 <= 0 || f.ky == 0 || !(29 < mx && mx < width - 70)) return std::nullopt;
+std::optional<ProfileReadout> profile_readout(const Document& doc, const ProfileFrame& f,
+                                              const std::vector<ProfilePiece>& pieces, int mx, int my) {
+    if (f.xmax1 <= 0 || f.ky == 0 || !(f.left - 1 < mx && mx < f.width - 70)) return std::nullopt;
     const ProfilePiece* best = nullptr;
     double best_gap = std::numeric_limits<double>::infinity();
     double ground_y = 0, invert_y = 0;
@@ -145,9 +223,9 @@ std::optional<ProfileReadout> profile_readout(const Document& doc, int width, in
         }
     }
     if (!best) return std::nullopt;
-    const double distance = (mx - 30) / f.kx;
-    const double ground = (height - 50 - ground_y) / f.ky + f.ymin1;
-    const double invert = (height - 50 - invert_y) / f.ky + f.ymin1;
+    const double distance = (mx - f.left) / f.kx;
+    const double ground = (f.height - f.bottom - 20 - ground_y) / f.ky + f.ymin1;
+    const double invert = (f.height - f.bottom - 20 - invert_y) / f.ky + f.ymin1;
     ProfileReadout out;
     out.panels = {"X:Z= " + two_decimals(distance) + ":" + two_decimals(ground),
                   "Trench Level [m]= " + two_decimals(invert),

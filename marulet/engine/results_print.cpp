@@ -20,6 +20,12 @@ Printout results_printout(Document& doc, PlanEditor& editor, Messages& messages,
         printout.add_drawing("Profiles", kPrintProfileWidth, kPrintProfileHeight, [&doc, grid](Canvas& c) {
             dibujarperfiles(doc, c, 1, 1, kPrintProfileWidth, kPrintProfileHeight, grid);
         });
+        const std::string head = request.route;
+        if (!head.empty() && !route_pieces(doc, head).empty())
+            printout.add_drawing("Profile from node " + head + " to its outlet", kPrintProfileWidth,
+                                 kPrintProfileHeight, [&doc, grid, head](Canvas& c) {
+                                     dibujarperfiles(doc, c, 1, 1, kPrintProfileWidth, kPrintProfileHeight, grid, head);
+                                 });
     }
     if (request.tables) {
         view_future(doc, messages, progress);

@@ -21,6 +21,9 @@ struct PrintRequest {
     bool drawings = true;
     bool tables = true;
     bool showgrid = true;  // the profiles' grid, as on screen
+    // A route chosen on screen (its head node): printed after the overview
+    // as its own profile with the chainage from the head.
+    std::string route;
     std::string date;      // empty: today
 };
 

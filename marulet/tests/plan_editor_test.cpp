@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace velmora::marulet {
@@ -246,7 +247,7 @@ TEST(Profile, ReadoutGivesTrenchLevelAndDepth) {
     const auto pieces = profile_pieces(doc);
     const ProfileFrame f = profile_frame(doc, pieces, w, h);
     const int x = static_cast<int>(f.x(60));
-    const auto r = profile_readout(doc, w, h, x, static_cast<int>(f.y(107.5)));
+    const auto r = profile_readout(doc, f, pieces, x, static_cast<int>(f.y(107.5)));
     ASSERT_TRUE(r);
     EXPECT_EQ(r->panels[0].rfind("X:Z= ", 0), 0u);
     EXPECT_EQ(r->panels[1].rfind("Trench Level [m]= ", 0), 0u);
@@ -257,8 +258,48 @@ TEST(Profile, ReadoutGivesTrenchLevelAndDepth) {
     const double start = valor(doc.ZCSG5, kResStartLevel, 2), end = valor(doc.ZCSG5, kResEndLevel, 2);
     EXPECT_NEAR(level, (start + end) / 2, 0.1);
     EXPECT_NEAR(depth, 107.5 - level, 0.1);
-    EXPECT_FALSE(profile_readout(doc, w, h, 29, 100));
-    EXPECT_FALSE(profile_readout(doc, w, h, w - 70, 100));
+    EXPECT_FALSE(profile_readout(doc, f, pieces, 29, 100));
+    EXPECT_FALSE(profile_readout(doc, f, pieces, w - 70, 100));
+}
+
+TEST(Profile, RouteFromAHeadRunsWithTrueChainageToTheOutlet) {
+    // Heads: 1 (main line) and 4 (the branch). The branch's route runs 4 ->
+    // 2 -> 3 from chainage 0, where the overview starts it at 120 m on top of
+    // the main line.
+    const Document doc = calculated_profile();
+    EXPECT_EQ(route_heads(doc), (std::vector<std::string>{"1", "4"}));
+    const auto route = route_pieces(doc, "4");
+    ASSERT_EQ(route.size(), 2u);
+    EXPECT_EQ(route[0].eper1, "4");
+    EXPECT_EQ(route[0].eper2, "2");
+    EXPECT_EQ(route[0].xper1, 0);
+    EXPECT_EQ(route[0].xper2, 60);
+    EXPECT_EQ(route[1].eper1, "2");
+    EXPECT_EQ(route[1].eper2, "3");
+    EXPECT_EQ(route[1].xper1, 60);
+    EXPECT_EQ(route[1].xper2, 140);
+    EXPECT_EQ(route[0].yper1, 108);  // ground of the drawn node
+    EXPECT_EQ(route[1].yper2, 100);
+    EXPECT_EQ(route[0].pozo1, valor(doc.ZCSG5, kResStartLevel, 4));
+    EXPECT_EQ(route[1].pozo2, valor(doc.ZCSG5, kResEndLevel, 3));
+    EXPECT_TRUE(route_pieces(doc, "3").empty());  // the outlet: nothing leaves it
+    EXPECT_EQ(shown_pieces(doc, "").size(), profile_pieces(doc).size());
+
+    // Drawn: the route's own extents, its chainage labelled from 0 to 140.
+    RecordingCanvas canvas;
+    dibujarperfiles(doc, canvas, 1, 1, 800, 500, true, "4");
+    std::vector<std::string> names, distances;
+    for (const auto& op : canvas.ops) {
+        if (op.kind != "text") continue;
+        (op.font.angle == 90 ? distances : names).push_back(op.text);
+    }
+    EXPECT_EQ(distances.front(), "0");
+    EXPECT_EQ(distances.back(), "140");
+    for (const char* node : {"4", "2", "3"}) EXPECT_NE(std::find(names.begin(), names.end(), node), names.end()) << node;
+    EXPECT_EQ(std::find(names.begin(), names.end(), "1"), names.end());
+    const ProfileFrame f = profile_frame(doc, route, 800, 500, false);
+    EXPECT_EQ(f.top, 108);
+    EXPECT_EQ(f.xmax1, 140);
 }
 
 TEST(Profile, NothingDrawnWithoutPieces) {

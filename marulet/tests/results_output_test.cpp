@@ -137,6 +137,18 @@ TEST(Print, BothSituationsPrintEveryRowAndTheTableIsLeftOnTheCurrentOne) {
     EXPECT_EQ(texts.count("Flow [L/s]"), 2u);
     for (int r = 2; r < 5; ++r) EXPECT_GE(texts.count(doc.ZCSG5(kResLength, r)), 2u) << r;
     EXPECT_TRUE(messages.texts().empty());
+
+    // A route chosen on screen is printed after the overview; a node that
+    // starts no route adds nothing.
+    for (const auto& [route, count] : {std::pair<std::string, int>{"1", 5}, {"4", 4}}) {
+        request.route = route;
+        Printout with_route = results_printout(doc, editor, messages, progress, request);
+        PointsCanvas c;
+        EXPECT_EQ(print_pages(with_route, c, [] {}), count) << route;
+        bool captioned = false;
+        for (const auto& op : c.ops) captioned = captioned || op.text == "Profile from node 1 to its outlet";
+        EXPECT_EQ(captioned, route == "1");
+    }
 }
 
 }  // namespace

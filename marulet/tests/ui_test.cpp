@@ -15,6 +15,8 @@
 #include "marulet/ui/profile_view.h"
 #include "common/unsaved.h"
 #include "qtcommon/main_menus.h"
+#include "common/tests/label_checks.h"
+#include "marulet/engine/profile_drawing.h"
 #include "qtcommon/print_dialog.h"
 #include "qtcommon/survey_book_window.h"
 #include "terrain/survey_book.h"
@@ -84,6 +86,7 @@ private slots:
     void save_and_close_questions();
     void options_pages_and_diameters();
     void opened_project_enables_the_plan_tools();
+    void profile_routes_and_labels();
     void contour_lines_frequency_starts_at_ten();
     void survey_export_becomes_plan_and_table();
     void shortcuts_recent_projects_and_cancel();
@@ -457,6 +460,56 @@ void MaruletUiTest::opened_project_enables_the_plan_tools() {
     });
     w_->action("About Marulet")->trigger();
     QCOMPARE(w_->print_dialog()->graph_button()->text(), QString("Graphs"));
+}
+
+// The example's profiles at a small and a common laptop width: the overview
+// and each route from a head node (true chainage from 0 at the head). Labels
+// stay inside and clear of each other, each axis labelled at every multiple
+// of one round step, the elevations whole (no "249" for 2490).
+void MaruletUiTest::profile_routes_and_labels() {
+    dialogs_.push(FileChoice{kData / "examples" / "hillside_community.sew", 1});
+    w_->action("Open a Kelvaro File")->trigger();
+    QTest::mouseClick(w_->button("To Calculate"), Qt::LeftButton);
+    QVERIFY(w_->document().mostrarresultados);
+    w_->tabs()->setCurrentIndex(2);
+    QComboBox* routes = w_->route_box();
+    const std::vector<std::string> heads = route_heads(w_->document());
+    QVERIFY(heads.size() >= 2);
+    QCOMPARE(routes->count(), static_cast<int>(heads.size()) + 1);
+    QCOMPARE(routes->itemText(0), QString("All pipelines"));
+    ui::ProfileView* view = w_->profile_view();
+    auto check = [&](const std::string& where) {
+        const ProfileFrame& f = view->frame();
+        const auto& labels = view->labels();
+        std::string fault = velmora::testing::label_fault(labels, {0, 0, double(view->width()), double(view->height())});
+        QVERIFY2(fault.empty(), (where + fault).c_str());
+        const double axis_y = f.height - f.bottom;
+        fault = velmora::testing::axis_fault(
+            velmora::testing::label_values(labels, [&](const RectF& b) { return b.top >= axis_y; }), 0, f.xmax1);
+        QVERIFY2(fault.empty(), (where + "distances: " + fault).c_str());
+        fault = velmora::testing::axis_fault(
+            velmora::testing::label_values(labels, [&](const RectF& b) { return b.right <= f.left; }), f.ymin1, f.top);
+        QVERIFY2(fault.empty(), (where + "elevations: " + fault).c_str());
+    };
+    for (int width : {800, 1366}) {
+        w_->resize(width, 768);
+        routes->setCurrentIndex(0);
+        QVERIFY(qt::save_png(w_.get(), shot(QString("profile_overview_%1").arg(width))));
+        QVERIFY(view->head.empty());
+        check(std::to_string(width) + " px, overview: ");
+        // The last head's route: its chainage runs from 0 to the route's length.
+        routes->setCurrentIndex(routes->count() - 1);
+        QCOMPARE(view->head, heads.back());
+        QVERIFY(qt::save_png(w_.get(), shot(QString("profile_route_%1").arg(width))));
+        const auto route = route_pieces(w_->document(), heads.back());
+        QVERIFY(!route.empty());
+        QCOMPARE(view->frame().xmax1, route.back().xper2);
+        check(std::to_string(width) + " px, route from " + heads.back() + ": ");
+    }
+    // A route chosen stays chosen through a new calculation.
+    QTest::mouseClick(w_->button("To Calculate"), Qt::LeftButton);
+    QCOMPARE(view->head, heads.back());
+    QCOMPARE(routes->currentIndex(), routes->count() - 1);
 }
 
 // A traverse of three shots exported from the planimetry view: three

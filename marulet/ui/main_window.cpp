@@ -25,6 +25,8 @@
 #include "qtcommon/table_panel.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QSignalBlocker>
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -268,10 +270,19 @@ QWidget* MainWindow::build_profiles_tab() {
     auto* tab = new QWidget(this);
     grid_toggle_ = new QPushButton("Hide Grid", tab);
     buttons_ << grid_toggle_;
+    route_ = new QComboBox(tab);
+    route_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     auto* controls = new QHBoxLayout;
     controls->addWidget(grid_toggle_);
+    controls->addSpacing(20);
+    controls->addWidget(new QLabel(tr("Profile of"), tab));
+    controls->addWidget(route_);
     controls->addStretch(1);
     profile_ = new ProfileView(&doc_, tab);
+    connect(route_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        profile_->head = index > 0 ? route_->itemData(index).toString().toStdString() : std::string();
+        profile_->update();
+    });
     connect(grid_toggle_, &QPushButton::clicked, this, [this] {
         profile_->showgrid = !profile_->showgrid;
         grid_toggle_->setText(profile_->showgrid ? "Hide Grid" : "Show Grid");
@@ -309,8 +320,26 @@ void MainWindow::sync() {
     action("Print the Spreadsheet")->setEnabled(doc_.print_enabled);
     if (doc_.progress_counter == 0 && !doc_.calcular_enabled) progress_->hide();
     plan_->sync();
+    refresh_routes();
     profile_->update();
     if (!doc_.mostrarresultados && tab_lock_->shown() != 0) tab_lock_->show(0);
+}
+
+// The routes offered follow the results: one per head node. A route still
+// there stays chosen.
+void MainWindow::refresh_routes() {
+    const std::vector<std::string> heads = doc_.mostrarresultados ? route_heads(doc_) : std::vector<std::string>{};
+    std::vector<std::string> offered;
+    for (int i = 1; i < route_->count(); ++i) offered.push_back(route_->itemData(i).toString().toStdString());
+    if (route_->count() > 0 && offered == heads) return;
+    const QString chosen = qs(profile_->head);
+    QSignalBlocker block(route_);
+    route_->clear();
+    route_->addItem(tr("All pipelines"), QString());
+    for (const std::string& h : heads) route_->addItem(tr("Node %1 down to its outlet").arg(qs(h)), qs(h));
+    const int at = chosen.isEmpty() ? 0 : route_->findData(chosen);
+    route_->setCurrentIndex(std::max(at, 0));
+    profile_->head = at > 0 ? chosen.toStdString() : std::string();
 }
 
 void MainWindow::becoming_active() {
@@ -391,6 +420,7 @@ int MainWindow::print_to(QPrinter& printer, bool graphs, bool table) {
     request.drawings = graphs;
     request.tables = table;
     request.showgrid = profile_->showgrid;
+    request.route = profile_->head;
     int printed = 0;
     guarded([&] {
         NullProgress progress;

@@ -21,6 +21,7 @@ class QLabel;
 class QLineEdit;
 class QPrinter;
 class QProgressBar;
+class QComboBox;
 class QPushButton;
 class QRadioButton;
 class QSlider;
@@ -84,6 +85,7 @@ public:
     QLabel* status_panel(int i) const { return panels_[static_cast<size_t>(i)]; }
     PlanView* plan_view() const { return plan_; }
     ProfileView* profile_view() const { return profile_; }
+    QComboBox* route_box() const { return route_; }
     OptionsWindow* options_window() const { return options_; }
     DiametersWindow* diameters_window() const { return diameters_; }
     qt::PrintDialog* print_dialog() const { return printing_; }
@@ -146,6 +148,8 @@ private:
     QLabel* status_text_ = nullptr;
     std::array<QLabel*, 4> panels_{};
     QPushButton* grid_toggle_ = nullptr;
+    QComboBox* route_ = nullptr;  // the overview or one route from a head node
+    void refresh_routes();
     PlanView* plan_ = nullptr;
     ProfileView* profile_ = nullptr;
     OptionsWindow* options_ = nullptr;

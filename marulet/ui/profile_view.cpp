@@ -3,6 +3,7 @@
 #include "marulet/engine/profile_drawing.h"
 #include "qtcommon/qt_canvas.h"
 
+#include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -21,7 +22,13 @@ void ProfileView::paintEvent(QPaintEvent*) {
     if (!doc_->mostrarresultados) return;
     QPainter painter(this);
     qt::QtCanvas canvas(&painter);
-    dibujarperfiles(*doc_, canvas, 1, 1, width(), height(), showgrid);
+    // Labels are placed as on paper: one that would cover another is left out.
+    ScaledCanvas labelled(canvas, 1);
+    labelled.avoid_overlaps = true;
+    labelled.bounds = {0, 0, static_cast<double>(width()), static_cast<double>(height())};
+    frame_ = dibujarperfiles(*doc_, labelled, 1, 1, width(), height(), showgrid, head);
+    labelled.finish();
+    labels_ = labelled.labels();
     if (has_marker_) {
         painter.setPen(QPen(Qt::red, 1, Qt::DotLine));
         painter.drawLine(ground_, invert_);
@@ -33,7 +40,16 @@ void ProfileView::paintEvent(QPaintEvent*) {
 
 void ProfileView::readout_at(int x, int y) {
     if (!doc_->mostrarresultados) return;
-    const auto r = profile_readout(*doc_, width(), height(), x, y);
+    // The frame as painted at this size: its margins follow the labels' text
+    // size, measured on an image of the screen's resolution.
+    QImage measure(1, 1, QImage::Format_RGB32);
+    measure.setDotsPerMeterX(qRound(logicalDpiX() / 0.0254));
+    measure.setDotsPerMeterY(qRound(logicalDpiY() / 0.0254));
+    QPainter painter(&measure);
+    qt::QtCanvas canvas(&painter);
+    const auto pieces = shown_pieces(*doc_, head);
+    const ProfileFrame frame = layout_profile_frame(*doc_, pieces, canvas, width(), height(), head.empty());
+    const auto r = profile_readout(*doc_, frame, pieces, x, y);
     has_marker_ = r.has_value();
     if (r) {
         ground_ = QPointF(r->ground.x, r->ground.y);
