@@ -1,5 +1,6 @@
 #include "tosquin/engine/design.h"
 
+#include "common/axis_labels.h"
 #include "common/commatext.h"
 #include "common/numtext.h"
 #include "tosquin/engine/graph.h"
@@ -514,9 +515,19 @@ std::vector<double> stretch_losses(const Document& doc, const Section& s) {
     return losses;
 }
 
-// The section's grade line (head losses at full precision) and, turned 90
-// degrees, one label per stretch with its mark at the stretch start.
-void draw_section(const Document& doc, Canvas& canvas, const Section& s, const std::vector<double>& losses) {
+// A stretch's label: its length, diameter and class, turned 90 degrees over
+// the bottom axis at the stretch's start, where a mark stands.
+struct PipeLabel {
+    double mark_x = 0;
+    double mark_top = 0;  // the mark runs from here down to the axis
+    bool dotted = false;  // the first stretch starting after the first station: a dotted mark from the ground
+    std::string text;
+};
+
+// The section's grade line (head losses at full precision); its labels are
+// kept for draw_pipe_labels.
+void draw_section(const Document& doc, Canvas& canvas, const Section& s, const std::vector<double>& losses,
+                  std::vector<PipeLabel>& labels) {
     const GraphState& g = doc.graph;
     canvas.set_pen(Pen{colors::kBlue, 1, PenStyle::Solid});
     std::vector<PointF> hgl{convertirxy(g, s.zs, s.xs)};
@@ -526,28 +537,56 @@ void draw_section(const Document& doc, Canvas& canvas, const Section& s, const s
         hgl.push_back(convertirxy(g, s.zs - sum, s.stretches[k].end));
     }
     canvas.polyline(hgl);
-    Font font = canvas.font();
-    font.angle = 90;
-    font.size = 7;
-    canvas.set_font(font);
     const double bottom = convertirxy(g, g.zmin, g.xmin).y;
     for (size_t k = 0; k < s.stretches.size(); ++k) {
         const Stretch& st = s.stretches[k];
         ClassText t = class_text(doc.ref, st);
-        std::string label = format_fixed(st.end - st.start, 0);
-        if (t.found) label += " M " + t.diameter + t.mark + t.pressure + t.unit_text;
-        const double px = convertirxy(g, 0, st.start).x;
-        canvas.set_pen(Pen{colors::kBlack, 1, PenStyle::Solid});
-        canvas.text(px + 3, bottom - 10, label);
-        if (k == 0 && st.start > doc.first_distance) {
-            canvas.set_pen(Pen{colors::kBlack, 1, PenStyle::Dot});
-            canvas.line(px, convertirxy(g, calculocota(doc, st.start), st.start).y, px, bottom - 10);
-        } else {
-            canvas.line(px, bottom, px, bottom - 10);
-        }
+        PipeLabel label;
+        label.text = format_fixed(st.end - st.start, 0);
+        if (t.found) label.text += " M " + t.diameter + t.mark + t.pressure + t.unit_text;
+        label.mark_x = convertirxy(g, 0, st.start).x;
+        label.dotted = k == 0 && st.start > doc.first_distance;
+        label.mark_top = label.dotted ? convertirxy(g, calculocota(doc, st.start), st.start).y : bottom;
+        labels.push_back(std::move(label));
     }
-    font.angle = 0;
+}
+
+// The stretch labels of every section, each 3 pixels right of its mark and
+// ending 10 pixels above the axis. Where stretches are too short for their
+// labels to stand side by side, the crowded labels move apart along the axis
+// (axis::spread), are lifted by a few pixels and get a leader line from the
+// top of their mark, so no label is drawn over another.
+void draw_pipe_labels(const Document& doc, Canvas& canvas, const std::vector<PipeLabel>& labels) {
+    if (labels.empty()) return;
+    const GraphState& g = doc.graph;
+    Font font = canvas.font();
+    const Font saved = font;
+    font.angle = 90;
+    font.size = 7;
     canvas.set_font(font);
+    const double h = canvas.text_height("0");
+    const double gap = std::max(2.0, 0.3 * h);
+    const double bottom = convertirxy(g, g.zmin, g.xmin).y;
+    const double foot = bottom - 10, lifted = foot - 12;
+    std::vector<double> wanted, size(labels.size(), h);
+    for (const PipeLabel& l : labels) wanted.push_back(l.mark_x + 3);
+    const std::vector<double> at = axis::spread(wanted, size, gap, 0, g.width);
+    const size_t n = labels.size();
+    // A label packed against a neighbour belongs to a crowded run: the whole
+    // run is lifted, so the leaders pass under its labels.
+    std::vector<bool> crowded(n, false);
+    for (size_t i = 0; i + 1 < n; ++i)
+        if (at[i + 1] - at[i] < h + gap + 0.5 && (at[i] != wanted[i] || at[i + 1] != wanted[i + 1]))
+            crowded[i] = crowded[i + 1] = true;
+    for (size_t i = 0; i < n; ++i) {
+        const PipeLabel& l = labels[i];
+        canvas.set_pen(Pen{colors::kBlack, 1, l.dotted ? PenStyle::Dot : PenStyle::Solid});
+        canvas.line(l.mark_x, l.mark_top, l.mark_x, foot);
+        canvas.set_pen(Pen{colors::kBlack, 1, PenStyle::Solid});
+        if (crowded[i]) canvas.line(l.mark_x, foot, at[i] + h / 2, lifted);
+        canvas.text(at[i], crowded[i] ? lifted : foot, l.text);
+    }
+    canvas.set_font(saved);
 }
 
 // Pipe cost of the section: every catalogue row of the stretch's WP and ND
@@ -645,6 +684,7 @@ RunResult calcular(Document& doc, Messages& messages, Canvas* canvas, bool mostr
     doc.status_panels[3].clear();
     const ReferenceData& ref = doc.ref;
     const bool draw = canvas != nullptr && doc.graph.present;
+    std::vector<PipeLabel> labels;
 
     const std::string& c0_text = ref.presiones(3, 1);
     const double c0 = numtext::is_integer(c0_text) ? static_cast<double>(numtext::read_int_lenient(c0_text)) : 150.0;
@@ -653,6 +693,7 @@ RunResult calcular(Document& doc, Messages& messages, Canvas* canvas, bool mostr
 
     // The rows written so far stay visible, also when a run stops.
     auto stop = [&] {
+        if (draw) draw_pipe_labels(doc, *canvas, labels);
         doc.StringGrid1.set_row_count(row + 1);
         return RunResult::Stopped;
     };
@@ -668,7 +709,7 @@ RunResult calcular(Document& doc, Messages& messages, Canvas* canvas, bool mostr
             std::optional<Section> s = design_section(doc, messages, j, c0);
             if (!s) return stop();
             const std::vector<double> losses = stretch_losses(doc, *s);
-            if (draw) draw_section(doc, *canvas, *s, losses);
+            if (draw) draw_section(doc, *canvas, *s, losses, labels);
             total += section_cost(ref, *s);
             row = write_section_rows(doc, *s, losses, row);
         }
@@ -677,6 +718,7 @@ RunResult calcular(Document& doc, Messages& messages, Canvas* canvas, bool mostr
         return stop();
     }
 
+    if (draw) draw_pipe_labels(doc, *canvas, labels);
     total += (doc.nsecciones - 1) * ref.preciocaja + doc.nvalvulasaire * ref.precioaire +
              doc.nvalvulaslavado * ref.preciolavado;
     doc.StringGrid1.set_row_count(row + 1);

@@ -1,5 +1,6 @@
 #include "tosquin/engine/graph.h"
 
+#include "common/axis_labels.h"
 #include "common/numtext.h"
 
 #include <algorithm>
@@ -49,33 +50,43 @@ void dibujargrafica(Document& doc, Canvas& canvas, int fx, int fy) {
     canvas.line(top.x, top.y, origin.x, origin.y);
     canvas.line(origin.x, origin.y, end.x + 20 * fx, end.y);
 
-    // Elevation scale.
-    double r = g.zfirst - g.zmin >= 20 ? 20 : 1;
-    int steps = static_cast<int>(std::trunc((g.zfirst - g.zmin) / r));
-    for (int i = 0; i <= steps; ++i) {
-        double v = (i + std::trunc(g.zmin / r + 1)) * r;
-        PointF p = pt(v, g.xmin);
-        canvas.text(p.x - 30 * fx, p.y - 8 * fy, numtext::format_fixed(v, 0));
+    // Elevation scale: round values, as many as the text height leaves room
+    // for, each right-aligned left of a tick from the axis to pixel x 60.
+    const double h = canvas.text_height("0");
+    const double gap = std::max(4.0, 0.5 * h);
+    auto height = [&](const std::string&) { return h; };
+    const axis::Ticks up = axis::label_ticks(g.zmin, g.zfirst, g.sy * fy, gap, height);
+    for (size_t i = 0; i < up.values.size(); ++i) {
+        PointF p = pt(up.values[i], g.xmin);
         canvas.line(p.x, p.y, 60 * fx, p.y);
+        canvas.text(57 * fx - canvas.text_width(up.texts[i]), p.y - h / 2, up.texts[i]);
     }
 
     canvas.text(250 * fx, 25 * fy, "Q= " + numtext::format_general(doc.caudal) + " L/S");
 
-    // Distance scale, text turned 90 degrees.
+    // Distance scale, text turned 90 degrees under a 10-pixel tick: round
+    // values the text height leaves room for, and the distances of the first
+    // and the last station where they do not crowd their neighbours.
+    const axis::Ticks along = axis::label_ticks(g.xmin, g.xmax, g.sx * fx, gap, height);
+    std::vector<double> values = along.values;
+    std::vector<std::string> texts = along.texts;
+    const double room = (h + gap) / (g.sx * fx);
+    const double end_step = std::max(along.step, 1.0);
+    if (values.empty() || g.xmax - values.back() >= room) {
+        values.push_back(g.xmax);
+        texts.push_back(axis::value_text(g.xmax, end_step));
+    }
+    if (values.front() - g.xmin >= room) {
+        values.insert(values.begin(), g.xmin);
+        texts.insert(texts.begin(), axis::value_text(g.xmin, end_step));
+    }
     font.angle = 90;
     canvas.set_font(font);
-    canvas.text(origin.x - 5 * fx, origin.y + 45 * fy, "0");
-    double rx = g.xmax - g.xmin >= 100 ? 100 : 10;
-    int count = static_cast<int>(std::trunc((g.xmax - g.xmin) / rx));
-    for (int c = 0; c <= count; ++c) {
-        double v = (std::trunc(g.xmin / rx + 1) + c) * rx;
-        PointF p = pt(g.zmin, v);
-        canvas.text(p.x - 5 * fx, p.y + 45 * fy, numtext::format_fixed(v, 0));
+    for (size_t i = 0; i < values.size(); ++i) {
+        PointF p = pt(g.zmin, values[i]);
         canvas.line(p.x, p.y, p.x, p.y + 10 * fy);
+        canvas.text(p.x - h / 2, p.y + 13 * fy + canvas.text_width(texts[i]), texts[i]);
     }
-    double last_value = (count + 1 + std::trunc(g.xmin / rx)) * rx;
-    PointF last = pt(g.zmin, (count + 1 + std::trunc(g.xmin / rx + 1)) * rx);
-    canvas.text(last.x - 25 * fx, last.y + 45 * fy, numtext::format_fixed(last_value, 0));
     font.angle = 0;
     canvas.set_font(font);
 

@@ -198,12 +198,36 @@ TEST(CalcularTest, GradeLineAndLabelsOnTheGraph) {
     EXPECT_EQ(hgl[0]->points.back(), convertirxy(g, 885, 2000));
     ASSERT_EQ(labels.size(), rows.size());
     const Grid& s = f.doc.StringGrid1;
+    // Each label stands 3 pixels right of its stretch's mark; the short
+    // stretches' labels, too close for that, move apart along the axis, and
+    // the crowded run is lifted 12 pixels with a leader line from each mark.
+    // No two labels share a pixel column.
+    RecordingCanvas metrics;
+    metrics.set_font(labels[0]->font);
+    const double h = metrics.text_height("0");
+    const double foot = convertirxy(g, g.zmin, g.xmin).y - 10;
+    int moved = 0;
     for (size_t k = 0; k < rows.size(); ++k) {
         int r = rows[k];
+        SCOPED_TRACE(k);
         EXPECT_EQ(labels[k]->text, format_fixed(f.cell(2, r), 0) + " M " + s(4, r) + "\" " + s(5, r) + " PSI");
         EXPECT_EQ(labels[k]->font.angle, 90);
-        EXPECT_EQ(labels[k]->points[0].x, convertirxy(g, 0, f.cell(0, r)).x + 3);
+        const double mark = convertirxy(g, 0, f.cell(0, r)).x;
+        const PointF at = labels[k]->points[0];
+        if (at.x != mark + 3) ++moved;
+        if (at.y == foot) {
+            EXPECT_EQ(at.x, mark + 3);
+        } else {
+            EXPECT_EQ(at.y, foot - 12);
+            bool leader = false;
+            for (const auto& op : f.canvas.ops)
+                leader = leader || (op.kind == "line" && op.points[0] == PointF{mark, foot} &&
+                                    op.points[1] == PointF{at.x + h / 2, foot - 12});
+            EXPECT_TRUE(leader);
+        }
+        if (k > 0) EXPECT_GE(at.x - labels[k - 1]->points[0].x, h);
     }
+    EXPECT_GT(moved, 0);  // this line has stretches shorter than a label
 }
 
 TEST(CalcularTest, DiameterAndClassColumnsFollowTheUnits) {

@@ -2,7 +2,9 @@
 // profile, the tab-change checks, clicks and drags on the graph, the dialogs,
 // printing and the sheet's export, with scripted messages and file dialogs.
 #include "common/folders.h"
+#include "common/numtext.h"
 #include "common/provision.h"
+#include "common/tests/label_checks.h"
 #include "common/tests/test_dir.h"
 #include "common/textfile.h"
 #include "common/unsaved.h"
@@ -21,6 +23,8 @@
 #include "tosquin/ui/main_window.h"
 
 #include <QAction>
+
+#include <set>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
@@ -162,6 +166,7 @@ private slots:
     void predetermined_dialogs();
     void exported_csv_equals_the_command_line();
     void print_previews_and_screenshots();
+    void graph_labels_keep_apart();
     void shortcuts_recent_projects_and_cancel();
     void options_and_catalogue_cancel_leave_the_files_as_they_were();
 };
@@ -563,6 +568,48 @@ void TosquinUiTest::exported_csv_equals_the_command_line() {
     QVERIFY(!s.window->isVisible());
     QCOMPARE(s.messages.texts(),
              (std::vector<std::string>{"Would you like to save the changes?", "Would you like to save the changes?"}));
+}
+
+// Boxes a few metres apart make stretches far shorter than their labels are
+// wide: the labels move apart along the axis with leader lines, none over
+// another, every stretch labelled; the scales' labels keep apart too.
+void TosquinUiTest::graph_labels_keep_apart() {
+    Session s;
+    s.enter_project();
+    // A 2 km line falling 120 m along a curve with 5 m left at its end: the
+    // design changes diameter a few metres after the start.
+    std::string stations;
+    for (int x = 0; x <= 2000; x += 100) {
+        const double u = x / 2000.0;
+        stations += std::to_string(x) + "\t" +
+                    numtext::format_general(numtext::round_to(1000 - 120 * (1 - (1 - u) * (1 - u) * 0.3 - 0.7 * (1 - u)), 2)) +
+                    "\r\n";
+    }
+    s.clipboard.set_text(stations);
+    s.window->stations()->set_current(1, 1);
+    QTest::keyClick(s.window->stations(), Qt::Key_V, Qt::ControlModifier);
+    s.window->edit(4)->selectAll();
+    QTest::keyClicks(s.window->edit(4), "5");
+    s.window->resize(1000, 800);
+    s.prepare(1000);
+    s.screenshot(s.window.get(), "tosquin_graph_short_stretches.png");
+    const auto& labels = s.window->graph()->labels();
+    const QImage& picture = s.window->graph()->picture();
+    const std::string fault =
+        velmora::testing::label_fault(labels, {0, 0, double(picture.width()), double(picture.height())});
+    QVERIFY2(fault.empty(), fault.c_str());
+    int stretches = 0, labelled = 0;
+    for (int r = 1; r < s.doc().StringGrid1.row_count(); ++r)
+        if (!s.doc().StringGrid1(0, r).empty() && s.doc().StringGrid1(0, r).rfind("Section", 0) != 0) ++stretches;
+    for (const auto& l : labels)
+        if (l.text.find(" M ") != std::string::npos) ++labelled;
+    QCOMPARE(labelled, stretches);
+    QVERIFY(stretches >= 4);
+    // The crowded ones were lifted off the others' line.
+    std::set<double> feet;
+    for (const auto& l : labels)
+        if (l.text.find(" M ") != std::string::npos) feet.insert(l.box.bottom);
+    QVERIFY(feet.size() >= 2);
 }
 
 void TosquinUiTest::print_previews_and_screenshots() {

@@ -21,14 +21,21 @@ void GraphWidget::render(const std::function<bool(Canvas&)>& draw) {
     QImage img(std::max(1, doc_.graph.width), std::max(1, doc_.graph.height), QImage::Format_RGB32);
     img.fill(Qt::white);
     bool drawn = false;
+    std::vector<ScaledCanvas::Label> labels;
     {
         QPainter painter(&img);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setRenderHint(QPainter::TextAntialiasing);
         qt::QtCanvas canvas(&painter, 96);
-        drawn = draw(canvas);
+        ScaledCanvas labelled(canvas, 1);
+        labelled.avoid_overlaps = true;
+        labelled.bounds = {0, 0, static_cast<double>(img.width()), static_cast<double>(img.height())};
+        drawn = draw(labelled);
+        labelled.finish();
+        labels = labelled.labels();
     }
     if (!drawn) return;
+    labels_ = std::move(labels);
     image_ = std::move(img);
     resize(doc_.graph.width, doc_.graph.height);
     update();

@@ -8,11 +8,13 @@
 
 #include "common/canvas.h"
 #include "common/ports.h"
+#include "common/printout.h"
 
 #include <QImage>
 #include <QWidget>
 
 #include <functional>
+#include <vector>
 
 namespace velmora::tosquin::ui {
 
@@ -29,6 +31,9 @@ public:
     void clear_picture();
     void set_mode(EditMode mode);
     const QImage& picture() const { return image_; }
+    // The texts of the picture and their boxes: a label that would have
+    // overlapped one already drawn is left out, as on paper.
+    const std::vector<ScaledCanvas::Label>& labels() const { return labels_; }
 
     QSize sizeHint() const override;
 
@@ -50,6 +55,7 @@ private:
     GraphEditor& editor_;
     Messages& messages_;
     QImage image_;
+    std::vector<ScaledCanvas::Label> labels_;
 };
 
 }  // namespace velmora::tosquin::ui
