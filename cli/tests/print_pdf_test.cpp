@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <algorithm>
@@ -138,6 +139,40 @@ void check_pdf(const fs::path& pdf, const std::vector<std::string>& expected, si
         EXPECT_GE(words.count(*it), wanted.count(*it)) << "\"" << *it << "\" missing from the printout";
 }
 
+// The distance axis of the drawing captioned `caption`: its labels, hanging
+// from the axis (the most numbers with one common top), are every multiple of
+// one 1-2-5 step from the first to the last, none left out for want of room;
+// a last one may give the line's own end.
+void check_distance_axis(const fs::path& pdf, const std::string& caption, bool from_zero) {
+    SCOPED_TRACE(caption);
+    const auto pages = read_pdf_words(pdf);
+    const Page* page = nullptr;
+    for (const Page& p : pages)
+        for (const Word& w : p.words)
+            if (w.text == caption && w.y0 < 50) page = &p;
+    ASSERT_NE(page, nullptr) << "no page captioned " << caption;
+    const std::regex number(R"(-?[0-9]+(\.[0-9]+)?)");
+    std::map<long, std::vector<const Word*>> by_top;  // numbers by their top, in tenths of a point
+    for (const Word& w : page->words)
+        if (std::regex_match(w.text, number)) by_top[std::lround(w.y0 * 10)].push_back(&w);
+    ASSERT_FALSE(by_top.empty());
+    auto axis = std::max_element(by_top.begin(), by_top.end(),
+                                 [](const auto& a, const auto& b) { return a.second.size() < b.second.size(); });
+    std::vector<const Word*> labels = axis->second;
+    std::sort(labels.begin(), labels.end(), [](const Word* a, const Word* b) { return a->x0 < b->x0; });
+    std::vector<double> values;
+    for (const Word* w : labels) values.push_back(std::stod(w->text));
+    ASSERT_GE(values.size(), 4u);
+    if (from_zero) EXPECT_EQ(values.front(), 0);
+    const double step = values[1] - values[0];
+    const double mantissa = step / std::pow(10.0, std::floor(std::log10(step)));
+    EXPECT_TRUE(std::abs(mantissa - 1) < 1e-9 || std::abs(mantissa - 2) < 1e-9 || std::abs(mantissa - 5) < 1e-9)
+        << "step " << step;
+    for (size_t i = 1; i + 1 < values.size(); ++i) EXPECT_NEAR(values[i] - values[i - 1], step, 1e-9) << values[i];
+    EXPECT_GT(values.back(), values[values.size() - 2]);
+    EXPECT_LE(values.back() - values[values.size() - 2], step + 1e-9);
+}
+
 // The shipped reference files of a program in a folder of the test's own.
 fs::path database(const velmora::testing::TempDir& dir, const std::string& program) {
     const fs::path db = dir / ("db_" + program);
@@ -222,6 +257,7 @@ TEST(PrintPdf, KelvaroExampleAnd300Pipes) {
         const auto cells = csv_cells(csv, "Pipelines design", 2, "Nodes hydraulic conditions", {4, 12});
         ASSERT_EQ(cells.size(), 2 * (c.pipes + 1));
         check_pdf(pdf, cells, 4, "kelvaro_" + c.project.stem().string());
+        check_distance_axis(pdf, "Profiles", true);
     }
 }
 
@@ -238,6 +274,7 @@ TEST(PrintPdf, MaruletExample) {
     const auto once = cells;
     cells.insert(cells.end(), once.begin(), once.end());
     check_pdf(pdf, cells, 4, "marulet_example");
+    check_distance_axis(pdf, "Profiles", true);
 }
 
 TEST(PrintPdf, TosquinExample) {
@@ -253,6 +290,7 @@ TEST(PrintPdf, TosquinExample) {
     const auto cells = csv_cells(csv, "", 1, "", all);
     ASSERT_GT(cells.size(), 20u);
     check_pdf(pdf, cells, 2, "tosquin_example");
+    check_distance_axis(pdf, "Graph", false);
 }
 
 }  // namespace
