@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>Kelvaro</name>
+    <message>
+        <source>&quot;Grid at&quot; must be a positive number of metres, not &quot;%1&quot;</source>
+        <translation>&quot;Cuadrícula cada&quot; debe ser un número positivo de metros, no &quot;%1&quot;</translation>
+    </message>
+</context>
+<context>
     <name>Launcher</name>
     <message>
         <source>Update list, row %1: &apos;%2&apos; is not a valid integer value</source>
@@ -116,6 +123,13 @@
     <message>
         <source>%1: the SHA-256 of the download does not match the update list (the file was altered or damaged)</source>
         <translation>%1: el SHA-256 de la descarga no coincide con la lista de actualizaciones (el archivo fue alterado o está dañado)</translation>
+    </message>
+</context>
+<context>
+    <name>Marulet</name>
+    <message>
+        <source>Profile from node %1 to its outlet</source>
+        <translation>Perfil desde el nudo %1 hasta su descarga</translation>
     </message>
 </context>
 <context>
@@ -302,6 +316,18 @@
     <message>
         <source>Tools</source>
         <translation>Herramientas</translation>
+    </message>
+    <message>
+        <source>Profile of</source>
+        <translation>Perfil de</translation>
+    </message>
+    <message>
+        <source>All pipelines</source>
+        <translation>Todas las tuberías</translation>
+    </message>
+    <message>
+        <source>Node %1 down to its outlet</source>
+        <translation>Nudo %1 hasta su descarga</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include "common/errors.h"
 #include "common/numtext.h"
+#include "common/translate.h"
 #include "kelvaro/engine/least_cost.h"
 
 #include <cmath>
@@ -126,7 +127,8 @@ namespace {
 double grid_spacing(const ProfileOptions& options) {
     const double n = nt::read_strict(options.grid_at);
     if (!(n > 0) || !std::isfinite(n))
-        throw ConversionError("\"Grid at\" must be a positive number of metres, not \"" + options.grid_at + "\"");
+        throw ConversionError(
+            fill(vtr("Kelvaro", "\"Grid at\" must be a positive number of metres, not \"%1\""), {options.grid_at}));
     return n;
 }
 

@@ -1,5 +1,6 @@
 #include "marulet/engine/results_print.h"
 
+#include "common/translate.h"
 #include "marulet/engine/calculation.h"
 #include "marulet/engine/profile_drawing.h"
 
@@ -22,7 +23,7 @@ Printout results_printout(Document& doc, PlanEditor& editor, Messages& messages,
         });
         const std::string head = request.route;
         if (!head.empty() && !route_pieces(doc, head).empty())
-            printout.add_drawing("Profile from node " + head + " to its outlet", kPrintProfileWidth,
+            printout.add_drawing(fill(vtr("Marulet", "Profile from node %1 to its outlet"), {head}), kPrintProfileWidth,
                                  kPrintProfileHeight, [&doc, grid, head](Canvas& c) {
                                      dibujarperfiles(doc, c, 1, 1, kPrintProfileWidth, kPrintProfileHeight, grid, head);
                                  });
