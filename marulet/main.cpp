@@ -10,6 +10,7 @@
 #include "qtcommon/translation.h"
 
 #include <QApplication>
+#include <QTimer>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -54,6 +55,9 @@ int main(int argc, char** argv) {
     auto* window = new velmora::marulet::ui::MainWindow(std::move(doc), session);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->showMaximized();
+    // A copy of unsaved changes left by a crash is offered first, once the
+    // window is up; then a project named on the command line opens.
+    QTimer::singleShot(0, window, [window] { window->offer_recovery(); });
     if (!start.isEmpty()) velmora::qt::open_at_start(window);
     return app.exec();
 }

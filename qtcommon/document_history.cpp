@@ -77,8 +77,11 @@ void DocumentHistory::undo() {
     try {
         const Snapshot& state = history_.undo();
         port_.restore(state, history_.current_view());
-        // Scaled to the view shown: that is the state from now on.
-        if (history_.current_view() != view()) history_.absorb(port_.snapshot(), view());
+        // Scaled to the view shown, or with what no edit changes (reference
+        // data written into the files) as it is now: that is the state from
+        // now on.
+        Snapshot now = port_.snapshot();
+        if (now != history_.current() || history_.current_view() != view()) history_.absorb(std::move(now), view());
     } catch (const std::exception& e) {
         history_.redo();
         messages_->error(e.what());
@@ -93,8 +96,11 @@ void DocumentHistory::redo() {
     try {
         const Snapshot& state = history_.redo();
         port_.restore(state, history_.current_view());
-        // Scaled to the view shown: that is the state from now on.
-        if (history_.current_view() != view()) history_.absorb(port_.snapshot(), view());
+        // Scaled to the view shown, or with what no edit changes (reference
+        // data written into the files) as it is now: that is the state from
+        // now on.
+        Snapshot now = port_.snapshot();
+        if (now != history_.current() || history_.current_view() != view()) history_.absorb(std::move(now), view());
     } catch (const std::exception& e) {
         history_.undo();
         messages_->error(e.what());

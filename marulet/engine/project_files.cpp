@@ -6,6 +6,7 @@
 #include "common/textfile.h"
 #include "common/unsaved.h"
 #include "marulet/engine/pipe_table.h"
+#include "terrain/plan_mechanics.h"
 
 #include <algorithm>
 
@@ -26,9 +27,9 @@ FileError malformed(const fs::path& file, const std::string& what) {
 
 // The .gsc groups, checked: five lines a pipeline, lists of one length,
 // whole-number coordinates.
-PlanLists read_drawing(const fs::path& file) {
+PlanLists read_drawing(const FileSource& files, const fs::path& file) {
     PlanLists plan;
-    auto lines = textfile::read_lines(file);
+    auto lines = files.lines(file);
     if (lines.size() % 5 != 0)
         throw malformed(file, "the drawing has " + std::to_string(lines.size()) +
                                   " lines; every pipeline takes five lines");
@@ -64,14 +65,13 @@ bool may_discard(Document& doc, Messages& messages, FileDialogs& dialogs, const 
 
 }  // namespace
 
-void salvar(Document& doc, const fs::path& filename) {
+textfile::AtomicGroup project_group(const Document& doc, const fs::path& filename) {
     const fs::path sew = with_ext(filename, ".sew");
     textfile::AtomicGroup group;
     group.add_lines(sew, {doc.project_name});
     std::vector<std::string> gst;
     for (int r = 2; r < doc.SG4.row_count(); ++r) gst.push_back(commatext::write_line(doc.SG4.row(r, 0, kPipeCols)));
     group.add_lines(with_ext(filename, ".gst"), gst);
-    rebuild_tramosz(doc);
     std::vector<std::string> gsc;
     const PlanLists& plan = doc.plan;
     for (size_t t = 0; t < plan.size(); ++t) {
@@ -86,21 +86,63 @@ void salvar(Document& doc, const fs::path& filename) {
                      format_parameter(p.illegal_flow), format_parameter(p.manhole_infiltration),
                      format_parameter(p.min_slope), format_parameter(p.trench_depth),
                      format_parameter(p.min_tractive_force)});
-    group.commit();
-    doc.project_file = sew;
+    return group;
+}
+
+void salvar(Document& doc, const fs::path& filename) {
+    rebuild_tramosz(doc);
+    project_group(doc, filename).commit();
+    doc.project_file = with_ext(filename, ".sew");
     doc.cambios = false;
 }
 
-void open_project(Document& doc, const fs::path& file, int filter_index) {
+Snapshot project_snapshot(const Document& doc) {
+    // Save first takes the drawing's elevations from the pipe table.
+    Document copy = doc;
+    rebuild_tramosz(copy);
+    return snapshot_of(project_group(copy, "project.sew"));
+}
+
+void restore_snapshot(Document& doc, const Snapshot& snapshot) {
+    const fs::path file = doc.project_file;
+    const bool shown = doc.mostrarresultados, changed = doc.cambios, contours = doc.contours_enabled,
+               calculate = doc.calcular_enabled;
+    const int counter = doc.progress_counter;
+    open_project(doc, "project.sew", 1, SnapshotFiles(snapshot));
+    doc.project_file = file;
+    doc.mostrarresultados = shown;
+    doc.cambios = changed;
+    doc.contours_enabled = contours;
+    doc.calcular_enabled = calculate || results_out_of_date(doc);
+    doc.progress_counter = counter;
+}
+
+void scale_plan_to_step(Document& doc, int from, int to) {
+    if (from == to || from <= 0 || to <= 0) return;
+    const double factor = static_cast<double>(to) / from;
+    terrain::scale_points(doc.plan.tramosx, factor);
+    terrain::scale_points(doc.plan.tramosy, factor);
+}
+
+void open_recovered(Document& doc, const Snapshot& snapshot, const fs::path& project) {
+    open_project(doc, "project.sew", 1, SnapshotFiles(snapshot));
+    for (int r = 2; r < doc.ZCSG5.row_count(); ++r) doc.ZCSG5.clear_row(r);
+    doc.print_enabled = false;
+    doc.calculated_inputs.clear();
+    doc.project_file = project;
+    doc.cambios = true;
+}
+
+void open_project(Document& doc, const fs::path& file, int filter_index, const FileSource& files) {
     // Read and check everything before the document changes.
     std::string name = doc.project_name;
     if (filter_index == 1) {
         const fs::path sew = with_ext(file, ".sew");
-        auto lines = textfile::read_lines(sew);
+        auto lines = files.lines(sew);
         name = lines.empty() ? "" : lines[0];
     }
     const fs::path gst = with_ext(file, ".gst");
-    auto lines = textfile::read_lines(gst);
+    auto lines = files.lines(gst);
     for (size_t i = 0; i < lines.size(); ++i) {
         size_t fields = commatext::read_line(lines[i]).size();
         if (fields > static_cast<size_t>(kPipeCols))
@@ -109,7 +151,7 @@ void open_project(Document& doc, const fs::path& file, int filter_index) {
     }
     const fs::path gsc = with_ext(file, ".gsc");
     PlanLists plan;
-    if (fs::exists(gsc)) plan = read_drawing(gsc);
+    if (files.exists(gsc)) plan = read_drawing(files, gsc);
 
     if (filter_index == 1) {
         doc.mostrarresultados = false;

@@ -3,6 +3,7 @@
 // drawing (.gsc) and the design parameters in effect (.par), and the commands
 // "New", "Open", "Save", "Save as" and the question on closing.
 #include "common/ports.h"
+#include "common/snapshot.h"
 #include "marulet/engine/document.h"
 
 #include <filesystem>
@@ -21,7 +22,24 @@ void salvar(Document& doc, const std::filesystem::path& filename);
 // "Open" does with the given filter index (1: project files, 2: all files).
 // Everything is read and checked first: a missing or malformed file throws
 // FileError naming it and leaves the document unchanged.
-void open_project(Document& doc, const std::filesystem::path& file, int filter_index);
+// `files`: the disk, or a snapshot.
+void open_project(Document& doc, const std::filesystem::path& file, int filter_index,
+                  const FileSource& files = disk_files());
+
+// The four files as `salvar` writes them for `filename` (the drawing's
+// elevations as the pipe table gives them).
+textfile::AtomicGroup project_group(const Document& doc, const std::filesystem::path& filename);
+// The document as the bytes of its four files (undo, redo, recovery).
+Snapshot project_snapshot(const Document& doc);
+// Puts a snapshot back as Open reads a project, keeping the project's file,
+// the results (out of date when the data differ from what they were
+// computed from), the enabled commands and the unsaved-changes flag.
+void restore_snapshot(Document& doc, const Snapshot& snapshot);
+// The plan keeps its coordinates in pixels of the zoom step shown: a state
+// recorded at step `from` is scaled to step `to` as zooming scales it.
+void scale_plan_to_step(Document& doc, int from, int to);
+// Opens a recovery copy's snapshot as an unsaved document of `project`.
+void open_recovered(Document& doc, const Snapshot& snapshot, const std::filesystem::path& project);
 
 // The commands with their dialogs and messages. Return true when done; a
 // save that was done clears `cambios`.

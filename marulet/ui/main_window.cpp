@@ -15,6 +15,7 @@
 #include "marulet/ui/profile_view.h"
 #include "qtcommon/about_dialog.h"
 #include "qtcommon/close_channel.h"
+#include "qtcommon/document_history.h"
 #include "qtcommon/main_menus.h"
 #include "qtcommon/page_printer.h"
 #include "qtcommon/print_dialog.h"
@@ -93,7 +94,10 @@ MainWindow::MainWindow(Document doc, Session session)
     row->addWidget(new QLabel("Project:", panel));
     row->addWidget(project_);
     row->addStretch(1);
-    connect(project_, &QLineEdit::textEdited, this, [this](const QString& t) { doc_.project_name = t.toStdString(); });
+    connect(project_, &QLineEdit::textEdited, this, [this](const QString& t) {
+        doc_.project_name = t.toStdString();
+        if (history_) history_->command_done(tr("Project Name"), "project");
+    });
 
     tabs_ = new QTabWidget(this);
     tabs_->addTab(build_data_tab(), "Data/Drawing");
@@ -143,9 +147,61 @@ MainWindow::MainWindow(Document doc, Session session)
 
     resize(1280, 800);
     becoming_active();
+    build_history();
 }
 
 MainWindow::~MainWindow() = default;
+
+void MainWindow::build_history() {
+    qt::DocumentHistory::Port port;
+    port.snapshot = [this] { return project_snapshot(doc_); };
+    port.restore = [this](const Snapshot& state, int zoom) {
+        restore_snapshot(doc_, state);
+        scale_plan_to_step(doc_, zoom, editor_->zoom_step());
+        editor_->plan_replaced();
+        sync();
+    };
+    port.view = [this] { return editor_->zoom_step(); };
+    port.set_changed = [this](bool changed) { doc_.cambios = changed; };
+    port.project_file = [this] { return doc_.project_file; };
+    port.project_name = [this] { return qs(doc_.project_name); };
+    history_ = new qt::DocumentHistory(this, recovery::root_for(session_.database_dir), session_.messages, port);
+    history_zoom_ = editor_->zoom_step();
+    menus_->add_undo_redo(history_->undo_action(), history_->redo_action());
+}
+
+bool MainWindow::offer_recovery() {
+    return history_->offer_recovery([this](const recovery::Copy& copy) {
+        open_recovered(doc_, copy.snapshot, copy.project);
+        editor_->plan_replaced();
+        menus_->set_project(copy.project);
+        sync();
+        tab_lock_->show(0);
+        return true;
+    });
+}
+
+void MainWindow::plan_edited() {
+    sync();
+    const int zoom = editor_->zoom_step();
+    if (zoom != history_zoom_) {
+        history_zoom_ = zoom;
+        history_->calculated();
+        return;
+    }
+    // The tool in use is the one the cursor showed before the command (a
+    // finished pipeline puts the arrow back).
+    const terrain::PlanCursor tool = plan_cursor_;
+    plan_cursor_ = editor_->cursor();
+    QString label;
+    switch (tool) {
+        case terrain::PlanCursor::Pipelines: label = tr("Drawing"); break;
+        case terrain::PlanCursor::Sections: label = tr("Delete Sections"); break;
+        case terrain::PlanCursor::Direction: label = tr("Flow Direction"); break;
+        default: label = tr("Plan Edit"); break;
+    }
+    history_->command_done(label);
+}
 
 void MainWindow::build_menus_and_tools() {
     // One action per command: the menu entry, the tool bar button and the
@@ -205,7 +261,7 @@ QWidget* MainWindow::build_data_tab() {
     auto* tab = new QWidget(this);
     plan_ = new PlanView(&doc_, editor_.get(), session_.messages, tab);
     connect(plan_, &PlanView::survey_book_requested, this, &MainWindow::open_survey_book);
-    connect(plan_, &PlanView::edited, this, &MainWindow::sync);
+    connect(plan_, &PlanView::edited, this, &MainWindow::plan_edited);
 
     pipe_view_ = new qt::GridView(&doc_.SG4, tab);
     pipe_view_->setMinimumWidth(560);
@@ -221,6 +277,7 @@ QWidget* MainWindow::build_data_tab() {
         doc_.selected_row = r;
         guarded([&] { key_released(doc_); });
         sync();
+        history_->command_done(tr("Cell Edit"), QString("cell %1 %2").arg(c).arg(r));
     });
     connect(pipe_view_, &qt::GridView::cell_edited, this, [this](int c, int r, const QString& text) {
         if (c != kMaterial && c != kNominalInch && c != kNominalMm) return;
@@ -230,12 +287,25 @@ QWidget* MainWindow::build_data_tab() {
         choose_item(doc_, c, index_of(list, text.toStdString()));
         select_cell(doc_, c, r);  // a new material offers its own diameters
         sync();
+        history_->command_done(tr("Cell Edit"), QString("cell %1 %2").arg(c).arg(r));
     });
     buttons_ << qt::lay_out_data_tab(tab, plan_, pipe_view_,
                                      {.calculate = [this] { to_calculate(); },
-                                      .add_row = [this] { add_row(doc_); },
-                                      .insert_row = [this] { insert_row(doc_); },
-                                      .delete_row = [this] { delete_row(doc_); },
+                                      .add_row =
+                                          [this] {
+                                              add_row(doc_);
+                                              history_->command_done(tr("Add Row"));
+                                          },
+                                      .insert_row =
+                                          [this] {
+                                              insert_row(doc_);
+                                              history_->command_done(tr("Insert Row"));
+                                          },
+                                      .delete_row =
+                                          [this] {
+                                              delete_row(doc_);
+                                              history_->command_done(tr("Delete Row"));
+                                          },
                                       .paste = [this] { paste(); }},
                                      [this] { sync(); })
                     .buttons;
@@ -347,6 +417,9 @@ void MainWindow::becoming_active() {
     editor_->becoming_active();
     diameters_->refill();
     sync();
+    // The design parameters in effect (the .par file) follow the reference
+    // files: no edit of the user's.
+    if (history_) history_->calculated();
 }
 
 void MainWindow::to_calculate() {
@@ -360,16 +433,19 @@ void MainWindow::to_calculate() {
         view_current_->setChecked(doc_.view == View::Current);
         view_future_->setChecked(doc_.view == View::Future);
         sync();
+        history_->calculated();
         tab_lock_->show(1);
         return;
     }
     sync();
+    history_->calculated();
 }
 
 void MainWindow::show_view(bool future) {
     NullProgress progress;
     guarded([&] { future ? view_future(doc_, *session_.messages, progress) : view_current(doc_, *session_.messages, progress); });
     sync();
+    history_->calculated();
 }
 
 void MainWindow::new_project() {
@@ -380,16 +456,20 @@ void MainWindow::new_project() {
         menus_->set_project({});
     }
     sync();
+    if (done) history_->opened();
 }
 
 void MainWindow::open_project() {
+    bool opened = false;
     guarded([&] {
         if (open_command(doc_, *session_.messages, *session_.dialogs, session_.projects_dir)) {
+            opened = true;
             editor_->plan_replaced();
             menus_->set_project(doc_.project_file);
         }
     });
     sync();
+    if (opened) history_->opened();
     if (!doc_.mostrarresultados || tabs_->currentIndex() != 0) tab_lock_->show(0);
 }
 
@@ -398,6 +478,7 @@ void MainWindow::save_project() {
     guarded([&] { saved = save_command(doc_, *session_.messages, *session_.dialogs, session_.projects_dir); });
     if (saved) menus_->set_project(doc_.project_file);
     sync();
+    if (saved) history_->saved();
 }
 
 void MainWindow::save_project_as() {
@@ -405,6 +486,7 @@ void MainWindow::save_project_as() {
     guarded([&] { saved = save_as_command(doc_, *session_.messages, *session_.dialogs, session_.projects_dir); });
     if (saved) menus_->set_project(doc_.project_file);
     sync();
+    if (saved) history_->saved();
 }
 
 void MainWindow::print_spreadsheet() {
@@ -446,6 +528,7 @@ void MainWindow::paste() {
     const std::string text = session_.clipboard ? session_.clipboard->text() : std::string();
     guarded([&] { marulet::paste(doc_, *session_.messages, text, block.left, block.top); });
     sync();
+    history_->command_done(tr("Paste"));
 }
 
 void MainWindow::open_options() {
@@ -475,8 +558,11 @@ void MainWindow::open_survey_book() {
 void MainWindow::survey_exported(const Grid& survey, int view) {
     const QSize client = plan_->panel()->client_size();
     const terrain::PlanArea area{client.width(), client.height()};
-    guarded([&] { editor_->import_survey(survey, static_cast<terrain::SurveyView>(view), area); });
+    bool imported = false;
+    guarded([&] { imported = editor_->import_survey(survey, static_cast<terrain::SurveyView>(view), area); });
     sync();
+    // The survey made a new drawing and table: a history of its own, unsaved.
+    if (imported) history_->opened(false);
     tab_lock_->show(0);
 }
 
@@ -490,10 +576,12 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     bool may_close = false;
     guarded([&] { may_close = close_command(doc_, *session_.messages, *session_.dialogs, session_.projects_dir); });
     sync();
-    if (may_close)
+    if (may_close) {
+        history_->closing();
         event->accept();
-    else
+    } else {
         event->ignore();
+    }
 }
 
 }  // namespace velmora::marulet::ui

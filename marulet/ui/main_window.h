@@ -6,6 +6,7 @@
 // changed.
 #include "common/ports.h"
 #include "marulet/engine/document.h"
+#include "terrain/plan_editor.h"
 #include "qtcommon/grid_view.h"
 
 #include <QMainWindow>
@@ -29,6 +30,7 @@ class QSpinBox;
 class QTabWidget;
 
 namespace velmora::qt {
+class DocumentHistory;
 class AboutDialog;
 class MainMenus;
 class TabLock;
@@ -92,6 +94,11 @@ public:
     qt::MainMenus* menus() const { return menus_; }
     qt::AboutDialog* about_window() const { return about_; }
     qt::SurveyBookWindow* survey_window() const { return survey_; }
+    // Undo, redo and the recovery copy of the document.
+    qt::DocumentHistory* history() const { return history_; }
+    // At start: a recovery copy left by a program that did not close is
+    // offered and, when the user agrees, opened as an unsaved document.
+    bool offer_recovery();
 
     // Prints the chosen parts (after the "Printing" window answered);
     // returns the number of pages printed.
@@ -129,6 +136,10 @@ private:
     QWidget* build_results_tab();
     QWidget* build_profiles_tab();
     void survey_exported(const Grid& survey, int view);
+    void build_history();
+    // After a command of the plan: a step named after the plan tool in use,
+    // or, for a zoom, the rescaled coordinates taken in without a step.
+    void plan_edited();
     template <class F>
     bool guarded(F&& command);
 
@@ -138,6 +149,9 @@ private:
     QLineEdit* project_ = nullptr;
     QTabWidget* tabs_ = nullptr;
     qt::TabLock* tab_lock_ = nullptr;
+    qt::DocumentHistory* history_ = nullptr;
+    int history_zoom_ = 0;
+    terrain::PlanCursor plan_cursor_ = terrain::PlanCursor::Default;
     qt::GridView* pipe_view_ = nullptr;
     qt::GridView* results_view_ = nullptr;
     QRadioButton* view_current_ = nullptr;

@@ -54,6 +54,13 @@ void RecoveryKillTest::every_edit_comes_back_after_a_kill_data() {
                                             data + "/kelvaro/examples/villa_alta.ghc"}
                              << QStringList{"type Edit1  Norte", "cell 4 3 3 987", "cell 4 4 5 2999.5"}
                              << QStringList{"Villa Alta water system Norte", "|987|", "|2999.5|"};
+    QTest::newRow("Marulet") << "Marulet" << MARULET_EXE
+                             << QStringList{data + "/marulet/examples/hillside_community.sew",
+                                            data + "/marulet/examples/hillside_community.gst",
+                                            data + "/marulet/examples/hillside_community.gsc",
+                                            data + "/marulet/examples/hillside_community.par"}
+                             << QStringList{"cell 1 3 3 99.5", "cell 1 6 4 17"}
+                             << QStringList{"|99.50|", "|17|"};
 }
 
 void RecoveryKillTest::every_edit_comes_back_after_a_kill() {
