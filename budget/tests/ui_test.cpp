@@ -945,6 +945,8 @@ void BudgetUiTest::shortcuts_and_recent_projects_outlive_the_program() {
         if (QString(row.command) == "Report") QCOMPARE(w->top_tabs()->currentIndex(), 1);
     }
     QCOMPARE(help.toStdString(), (std::filesystem::path(BUDGET_DATA_DIR) / "help" / "Water Budget Help.html").string());
+    // The Open dialog's first visit showed the user's Projects folder.
+    QCOMPARE(dialogs.requests().front().initial_dir, projects);
     QVERIFY(!w->isVisible());
     // Save: the same keys, the menu's command (enabled once something changed).
     w->show();

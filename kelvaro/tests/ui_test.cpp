@@ -767,6 +767,8 @@ void KelvaroUiTest::shortcuts_trigger_their_commands() {
 
 void KelvaroUiTest::recent_projects_survive_a_restart_and_open_through_open() {
     open_example();
+    // The Open dialog's first visit shows the user's Projects folder.
+    QCOMPARE(dialogs_.requests().front().initial_dir, projects_);
     QCOMPARE(w_->menus()->project_label()->text(), QString("Project: villa_alta.bra"));
     // Saved under another name: both listed, the newest first.
     w_->edit(1)->setText("Copy");

@@ -609,6 +609,8 @@ void MaruletUiTest::shortcuts_recent_projects_and_cancel() {
         if (QString(row.command) == "To Calculate") QVERIFY(w_->document().mostrarresultados);
     }
     QVERIFY(fs::exists(projects_ / "copy.sew"));
+    // The Open dialog's first visit showed the user's Projects folder.
+    QCOMPARE(dialogs_.requests().front().initial_dir, projects_);
     QVERIFY(help_opened_.endsWith("Marulet Help.html"));
     QVERIFY(!w_->isVisible());  // Exit closed it
     const QStringList recent{QString::fromStdString((projects_ / "copy.sew").string()),

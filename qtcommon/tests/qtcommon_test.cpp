@@ -41,6 +41,7 @@ private slots:
     void save_dialog_extension_follows_the_chosen_filter();
     void plan_panel_forwards_the_mouse_and_shows_the_panels();
     void message_boxes_carry_their_titles_and_icons();
+    void save_question_escape_and_title_bar_close_answer_cancel();
     void tab_lock_follows_its_rule();
 };
 
@@ -456,6 +457,37 @@ void QtCommonTest::message_boxes_carry_their_titles_and_icons() {
     messages.warning("Warning", "Pipes with incomplete Data: 2");
     QCOMPARE(seen.title, QString("Warning"));
     QCOMPARE(seen.icon, QMessageBox::Warning);
+}
+
+// Every program asks the save question on close, New and Open through
+// QtMessages::ask_save: Escape and the title bar's close keep the document
+// (Cancel), as the Cancel button does.
+void QtCommonTest::save_question_escape_and_title_bar_close_answer_cancel() {
+    QWidget parent;
+    QtMessages messages(&parent, "Kelvaro");
+    const struct {
+        const char* how;
+        Answer answer;
+    } cases[] = {{"Escape", Answer::Cancel}, {"close", Answer::Cancel}, {"Cancel", Answer::Cancel},
+                 {"No", Answer::No},         {"Yes", Answer::Yes}};
+    for (const auto& c : cases) {
+        QStringList buttons;
+        when_modal([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            QVERIFY(box);
+            for (QAbstractButton* b : box->buttons()) buttons << b->text();
+            const QString how = c.how;
+            if (how == "Escape")
+                QTest::keyClick(box, Qt::Key_Escape);
+            else if (how == "close")
+                box->close();
+            else
+                box->button(how == "Yes" ? QMessageBox::Yes : how == "No" ? QMessageBox::No : QMessageBox::Cancel)
+                    ->click();
+        });
+        QCOMPARE(messages.ask_save("Would you like to save the changes?"), c.answer);
+        QCOMPARE(buttons.size(), 3);
+    }
 }
 
 // The designers' tab rules: the user's changes are refused or kept, the

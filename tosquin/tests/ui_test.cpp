@@ -692,6 +692,8 @@ void TosquinUiTest::shortcuts_recent_projects_and_cancel() {
         if (QString(row.command) == "Design") QVERIFY(s->doc().graph.present);
     }
     QVERIFY(fs::exists(copy));
+    // The Open dialog's first visit showed the user's Projects folder.
+    QCOMPARE(s->dialogs.requests().front().initial_dir, s->folders.projects_dir(Program::Tosquin));
     QVERIFY(help.toLocalFile().endsWith("Tosquin Help.html"));
     QVERIFY(!s->window->isVisible());
     const QStringList recent{QString::fromStdString(copy.string()), QString::fromStdString(example.string())};
