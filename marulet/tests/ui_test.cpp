@@ -506,10 +506,18 @@ void MaruletUiTest::profile_routes_and_labels() {
         QCOMPARE(view->frame().xmax1, route.back().xper2);
         check(std::to_string(width) + " px, route from " + heads.back() + ": ");
     }
-    // A route chosen stays chosen through a new calculation.
+    // A route chosen stays chosen through a new calculation, and the
+    // drawings print it after the overview.
     QTest::mouseClick(w_->button("To Calculate"), Qt::LeftButton);
     QCOMPARE(view->head, heads.back());
     QCOMPARE(routes->currentIndex(), routes->count() - 1);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString pdf = QString::fromStdString((projects_ / "route.pdf").string());
+    printer.setOutputFileName(pdf);
+    printer.setPageOrientation(QPageLayout::Landscape);
+    QCOMPARE(w_->print_to(printer, true, false), 3);  // plan, overview, route
+    QProcess::execute("pdftoppm", {"-png", "-r", "70", "-f", "3", pdf, qt::screenshot_dir() + "/marulet_print_route"});
 }
 
 // A traverse of three shots exported from the planimetry view: three
