@@ -114,6 +114,14 @@ ProfileChart build_profile_chart(const Document& doc, int W, int H, double left,
         ch.hgl2.push_back(res(16, r));
         ch.diam.push_back(res(9, r));
         ch.xmax1 = std::max(ch.xmax1, finish);
+        // The chart holds the grade line too: a design whose grade falls
+        // below the lowest node (pressures below zero) is drawn on the chart,
+        // not across the axis and off the page.
+        for (const std::string* g : {&res(15, r), &res(16, r)})
+            if (!g->empty()) {
+                ch.ymin1 = std::min(ch.ymin1, num(*g));
+                ch.ymax = std::max(ch.ymax, num(*g));
+            }
     }
     if (ch.ymin1 > ch.ymax) ch.ymin1 = ch.ymax;
     const ChartAxes scales = chart_scales(W, H, ch.xmax1, ch.ymin1, ch.ymax, left, bottom);

@@ -27,7 +27,9 @@ struct ProfileOptions {
     const LeastCostDesign* least_cost = nullptr;
 };
 
-// The nine lists of one drawing and its scales. W and H are the client size
+// The nine lists of one drawing and its scales: ymin1 and ymax span the node
+// elevations and the grade line, so everything drawn lies on the chart. W and
+// H are the client size
 // of the chart area in screen pixels; `left` and `bottom` the room left for
 // the axis labels (30, more when the widest label needs it).
 struct ProfileChart {

@@ -205,6 +205,20 @@ TEST(ProfileChart, FlatOrZeroLengthNetworkStaysOnTheChart) {
         for (const auto& p : op.points) ASSERT_TRUE(std::isfinite(p.x) && std::isfinite(p.y)) << op.kind;
 }
 
+TEST(ProfileChart, AGradeBelowTheLowestNodeStaysOnTheChart) {
+    // The second pipe's grade ends at 790 m, 22 m under its node: the chart
+    // reaches down to it and nothing is drawn under the axis.
+    Document doc = two_pipe_results();
+    doc.ZCSG5.set_cell(16, 3, "790");
+    RecordingCanvas canvas;
+    const ProfileChart ch = dibujarperfiles(doc, canvas, W, H, 1, 1, ProfileOptions{});
+    EXPECT_EQ(ch.ymin1, 790);
+    EXPECT_EQ(ch.ymax, 906);
+    for (const auto& op : canvas.ops)
+        if (op.kind == "line")
+            for (const auto& p : op.points) EXPECT_LE(p.y, H - ch.bottom + 3);
+}
+
 TEST(ProfileReadingCursor, ReadsTheNearestPipeAtTheMouse) {
     const Document doc = two_pipe_results();
     const ProfileChart ch = build_profile_chart(doc, W, H);
