@@ -10,6 +10,7 @@
 #include "qtcommon/translation.h"
 
 #include <QApplication>
+#include <QTimer>
 #include <QDate>
 #include <QDesktopServices>
 #include <QLocale>
@@ -55,6 +56,9 @@ int main(int argc, char** argv) {
     auto* window = new velmora::budget::MainWindow(std::move(doc), session);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->showMaximized();
+    // A copy of unsaved changes left by a crash is offered first, once the
+    // window is up; then a project named on the command line opens.
+    QTimer::singleShot(0, window, [window] { window->offer_recovery(); });
     if (!start.isEmpty()) velmora::qt::open_at_start(window);
     return app.exec();
 }

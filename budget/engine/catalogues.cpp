@@ -19,9 +19,11 @@ std::string Document::text(double value) const { return numtext::format_general(
 
 long long int_or_zero(const std::string& text) { return numtext::read_int_lenient(text); }
 
-void read_table_file(Grid& grid, const fs::path& file) {
+void read_table_file(Grid& grid, const fs::path& file) { read_table_file(grid, file, disk_files()); }
+
+void read_table_file(Grid& grid, const fs::path& file, const FileSource& files) {
     // A quoted cell may hold a line break: records, not lines.
-    auto lines = commatext::split_records(textfile::read_text(file));
+    auto lines = commatext::split_records(files.text(file));
     grid.set_row_count(0);
     grid.set_col_count(0);
     grid.clear();

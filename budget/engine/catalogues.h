@@ -3,6 +3,7 @@
 // the benefit factor, and the editors' table operations that need no window.
 #include "budget/engine/document.h"
 #include "common/ports.h"
+#include "common/snapshot.h"
 
 #include <array>
 #include <filesystem>
@@ -27,6 +28,8 @@ inline constexpr int kFirstPriceRow = 3;
 // Reads a table file: the grid's rows become the file's lines and its column
 // count the largest number of fields. Throws FileError.
 void read_table_file(Grid& grid, const std::filesystem::path& file);
+// The same from a file of `files` (the disk, or a snapshot).
+void read_table_file(Grid& grid, const std::filesystem::path& file, const FileSource& files);
 Grid read_table_file(const std::filesystem::path& file);
 std::vector<std::string> table_file_lines(const Grid& grid);
 void write_table_file(const Grid& grid, const std::filesystem::path& file);

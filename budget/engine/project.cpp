@@ -297,31 +297,51 @@ bool match_components(Document& doc, Messages& messages) {
     return true;
 }
 
-bool cargarproyecto(Document& doc, const fs::path& bfl, Messages& messages) {
-    auto lines = textfile::read_lines(bfl);
+bool cargarproyecto(Document& doc, const fs::path& bfl, Messages& messages, const FileSource& files) {
+    auto lines = files.lines(bfl);
     doc.others_description = lines.size() > 0 ? lines[0] : "";
     doc.tools_percentage = lines.size() > 1 ? numtext::canonical_decimal(lines[1]) : "";
     auto tables = project_tables(doc);
     for (size_t k = 0; k < tables.size(); ++k) {
         fs::path file = bfl;
         file.replace_extension(kTableExtensions[k]);
-        read_table_file(*tables[k], file);
+        read_table_file(*tables[k], file, files);
     }
     if (match_components(doc, messages)) return true;
     set_max_inlets_outlets(doc);
     return false;
 }
 
-void salvarproyecto(Document& doc, const fs::path& bfl) {
+textfile::AtomicGroup project_group(const Document& doc, const fs::path& bfl) {
     textfile::AtomicGroup group;
     group.add_lines(bfl, {doc.others_description, doc.tools_percentage, "0"});
-    auto tables = project_tables(doc);
+    const std::array<const Grid*, 9> tables{&doc.SG1, &doc.SG2, &doc.SG3, &doc.SG4, &doc.SG5,
+                                            &doc.SG6, &doc.SG7, &doc.SG8, &doc.SG9};
     for (size_t k = 0; k < tables.size(); ++k) {
         fs::path file = bfl;
         file.replace_extension(kTableExtensions[k]);
         group.add_lines(file, table_file_lines(*tables[k]));
     }
-    group.commit();
+    return group;
+}
+
+void salvarproyecto(Document& doc, const fs::path& bfl) { project_group(doc, bfl).commit(); }
+
+Snapshot project_snapshot(const Document& doc) { return snapshot_of(project_group(doc, "project.bfl")); }
+
+void restore_snapshot(Document& doc, const Snapshot& snapshot) {
+    // A state of this session lines up with the works list: nothing to say.
+    ScriptedMessages quiet;
+    cargarproyecto(doc, "project.bfl", quiet, SnapshotFiles(snapshot));
+    doc.report_outdated = true;
+}
+
+void open_recovered(Document& doc, const Snapshot& snapshot, const fs::path& project, Messages& messages) {
+    cargarproyecto(doc, "project.bfl", messages, SnapshotFiles(snapshot));
+    doc.project_file = project;
+    doc.report_outdated = true;
+    doc.save_button_enabled = doc.save_menu_enabled = true;
+    doc.saved = false;
 }
 
 fs::path project_name_for(const fs::path& chosen) {

@@ -3,6 +3,7 @@
 // file set (P.bfl with P.pid, .com, .dia, .con, .dis, .cco, .tra, .ind, .apo).
 #include "budget/engine/document.h"
 #include "common/ports.h"
+#include "common/snapshot.h"
 
 #include <array>
 #include <filesystem>
@@ -35,10 +36,22 @@ void set_max_inlets_outlets(Document& doc);
 // component code and name, its Diameters rows following their components;
 // components no longer listed are named in a warning. Returns true when the
 // tables had to be matched (the opened project then differs from its files).
-bool cargarproyecto(Document& doc, const std::filesystem::path& bfl, Messages& messages);
+bool cargarproyecto(Document& doc, const std::filesystem::path& bfl, Messages& messages,
+                    const FileSource& files = disk_files());
 // The matching of cargarproyecto; false when the project lines up already.
 bool match_components(Document& doc, Messages& messages);
 void salvarproyecto(Document& doc, const std::filesystem::path& bfl);
+// The ten files as salvarproyecto writes them for `bfl`.
+textfile::AtomicGroup project_group(const Document& doc, const std::filesystem::path& bfl);
+// The document as the bytes of its ten files (undo, redo, recovery).
+Snapshot project_snapshot(const Document& doc);
+// Puts a snapshot back as Open reads a project, keeping the project's file,
+// the enabled commands and the saved flag; the report is out of date.
+void restore_snapshot(Document& doc, const Snapshot& snapshot);
+// Opens a recovery copy's snapshot as an unsaved document of `project`.
+// Components no longer in the works list are named through `messages`.
+void open_recovered(Document& doc, const Snapshot& snapshot, const std::filesystem::path& project,
+                    Messages& messages);
 // The .bfl name for a name chosen in the save dialog.
 std::filesystem::path project_name_for(const std::filesystem::path& chosen);
 

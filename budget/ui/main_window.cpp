@@ -14,6 +14,7 @@
 #include "qtcommon/about_dialog.h"
 #include "qtcommon/main_menus.h"
 #include "qtcommon/close_channel.h"
+#include "qtcommon/document_history.h"
 #include "qtcommon/grid_view.h"
 
 #include <QAction>
@@ -125,9 +126,35 @@ MainWindow::MainWindow(Document doc, Session session, QWidget* parent)
         "Budget is an application to calculate de costs  of water supply and sanitation projects\nOrvane");
 
     refresh_all();
+    build_history();
 }
 
 MainWindow::~MainWindow() = default;
+
+void MainWindow::build_history() {
+    qt::DocumentHistory::Port port;
+    port.snapshot = [this] { return project_snapshot(doc_); };
+    port.restore = [this](const Snapshot& state, int) {
+        restore_snapshot(doc_, state);
+        refresh_all();
+    };
+    port.set_changed = [this](bool changed) {
+        doc_.saved = !changed;
+        update_save_state();
+    };
+    port.project_file = [this] { return doc_.project_file; };
+    history_ = new qt::DocumentHistory(this, recovery::root_for(doc_.files_dir), session_.messages, port);
+    menus_->add_undo_redo(history_->undo_action(), history_->redo_action());
+}
+
+bool MainWindow::offer_recovery() {
+    return history_->offer_recovery([this](const recovery::Copy& copy) {
+        open_recovered(doc_, copy.snapshot, copy.project, *session_.messages);
+        menus_->set_project(copy.project);
+        refresh_all();
+        return true;
+    });
+}
 
 QWidget* MainWindow::about_window() const { return about_; }
 
@@ -278,11 +305,13 @@ void MainWindow::build_data_tabs() {
         doc_.others_description = t.toStdString();
         others_field_edited(doc_);
         update_save_state();
+        history_->command_done(tr("Others"), "others");
     });
     connect(tools_, &QLineEdit::textEdited, this, [this](const QString& t) {
         doc_.tools_percentage = numtext::from_user_decimal(t.toStdString(), doc_.decimal_separator);
         tools_field_edited(doc_);
         update_save_state();
+        history_->command_done(tr("Tools Percentage"), "tools");
     });
 
     // The edit rules run when a cell's text changed (every key typed into it),
@@ -369,18 +398,23 @@ void MainWindow::table_key_released(const Grid& table, int col, int row) {
     }
     if (which == ProjectTable::SG7 || which == ProjectTable::SG8) view(table)->refresh();
     update_save_state();
+    if (history_)
+        history_->command_done(tr("Cell Edit"),
+                               QString("%1 %2 %3").arg(static_cast<int>(which)).arg(col).arg(row));
 }
 
 void MainWindow::data_tab_shown(int index) {
     if (data_tabs_->tabText(index) != "Community contribution and Transportation") return;
     run([&] { transport_tab_shown(doc_); });
     view(doc_.SG7)->refresh();
+    if (history_) history_->calculated();
 }
 
 void MainWindow::top_tab_shown(int index) {
     if (top_tabs_->tabText(index) != "Reports") return;
     run([&] { reports_tab_shown(doc_); });
     refresh_report();
+    if (history_) history_->calculated();
 }
 
 void MainWindow::refresh_report() {
@@ -415,6 +449,7 @@ void MainWindow::new_project() {
     run([&] { made = new_command(doc_, *session_.dialogs, *session_.messages); });
     if (made) menus_->set_project({});
     refresh_all();
+    if (made) history_->opened();
 }
 
 void MainWindow::open_project() {
@@ -422,6 +457,8 @@ void MainWindow::open_project() {
     run([&] { opened = open_command(doc_, *session_.dialogs, *session_.messages); });
     if (opened) menus_->set_project(doc_.project_file);
     refresh_all();
+    // Components matched to a changed works list are a change to save.
+    if (opened) history_->opened(doc_.saved);
 }
 
 void MainWindow::save_project() {
@@ -429,6 +466,7 @@ void MainWindow::save_project() {
     run([&] { saved = save_command(doc_, *session_.dialogs); });
     if (saved) menus_->set_project(doc_.project_file);
     update_save_state();
+    if (saved) history_->saved();
 }
 
 void MainWindow::export_report() {
@@ -445,6 +483,7 @@ void MainWindow::catalogue_closed() {
 void MainWindow::open_materials_editor() {
     materials_->exec();
     catalogue_closed();
+    history_->command_done(tr("Bill of Materials"));
 }
 
 void MainWindow::open_components_editor() {
@@ -454,17 +493,20 @@ void MainWindow::open_components_editor() {
             components_->set_changed(false);
     });
     catalogue_closed();
+    history_->command_done(tr("Components"));
 }
 
 void MainWindow::open_bill_editor() {
     bill_editor_->exec();
     catalogue_closed();
+    history_->command_done(tr("Bill of Quantities"));
 }
 
 void MainWindow::open_benefits_window() {
     benefits_->exec();
     run([&] { benefits_window_closed(doc_, benefits_->changed()); });
     refresh_report();
+    history_->command_done(tr("Skilled Labor Costs"));
 }
 
 void MainWindow::modify_community_list() {
@@ -473,6 +515,7 @@ void MainWindow::modify_community_list() {
     view(doc_.SG6)->refresh();
     update_save_state();
     catalogue_closed();
+    history_->command_done(tr("Community List"));
 }
 
 void MainWindow::check_component_bills() {
@@ -487,6 +530,7 @@ void MainWindow::check_component_bills() {
         description_->open_component(f, true);
     }
     checking_bills_ = false;
+    if (history_) history_->command_done(tr("Component Bills"));
 }
 
 void MainWindow::changeEvent(QEvent* event) {
@@ -507,8 +551,12 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     bool may_close = false;
     run([&] { may_close = close_command(doc_, *session_.dialogs, *session_.messages); });
     update_save_state();
-    if (may_close) event->accept();
-    else event->ignore();
+    if (may_close) {
+        history_->closing();
+        event->accept();
+    } else {
+        event->ignore();
+    }
 }
 
 }  // namespace velmora::budget

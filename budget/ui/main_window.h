@@ -20,6 +20,7 @@ class QTabWidget;
 class QToolButton;
 
 namespace velmora::qt {
+class DocumentHistory;
 class GridView;
 class AboutDialog;
 class MainMenus;
@@ -92,6 +93,11 @@ public:
     BillEditor* bill_editor() const { return bill_editor_; }
     QWidget* about_window() const;
     qt::MainMenus* menus() const { return menus_; }
+    // Undo, redo and the recovery copy of the document.
+    qt::DocumentHistory* history() const { return history_; }
+    // At start: a recovery copy left by a program that did not close is
+    // offered and, when the user agrees, opened as an unsaved document.
+    bool offer_recovery();
 
     // The commands of the menus and buttons.
     void new_project();
@@ -118,6 +124,7 @@ private:
     void build_report_tabs();
     qt::GridView* add_view(Grid& table);
     void table_key_released(const Grid& table, int col, int row);
+    void build_history();
     void data_tab_shown(int index);
     void top_tab_shown(int index);
     void refresh_report();
@@ -142,6 +149,7 @@ private:
     std::map<QString, QAction*> actions_;
     std::map<QString, QToolButton*> tool_buttons_;
     qt::MainMenus* menus_ = nullptr;
+    qt::DocumentHistory* history_ = nullptr;
 
     CommunityWindow* community_ = nullptr;
     MaterialsEditor* materials_ = nullptr;
