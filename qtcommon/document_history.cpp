@@ -6,12 +6,9 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
-#include <QKeySequence>
 #include <QLocale>
 #include <QLockFile>
 #include <QMainWindow>
-#include <QMenu>
-#include <QMenuBar>
 
 namespace velmora::qt {
 namespace fs = std::filesystem;
@@ -186,34 +183,6 @@ bool DocumentHistory::offer_recovery(const std::function<bool(const recovery::Co
         recovered = true;
     }
     return recovered;
-}
-
-void add_undo_redo(QMainWindow* window, QAction* undo, QAction* redo) {
-    QMenuBar* bar = window->menuBar();
-    QMenu* edit = nullptr;
-    for (QAction* a : bar->actions())
-        if (a->menu() && QString(a->text()).remove('&') == QCoreApplication::translate("velmora::qt", "Edit"))
-            edit = a->menu();
-    if (!edit) {
-        edit = new QMenu(QCoreApplication::translate("velmora::qt", "&Edit"), window);
-        const QList<QAction*> menus = bar->actions();
-        if (menus.size() > 1)
-            bar->insertMenu(menus[1], edit);
-        else
-            bar->addMenu(edit);
-    }
-    QAction* first = edit->actions().isEmpty() ? nullptr : edit->actions().first();
-    edit->insertAction(first, undo);
-    edit->insertAction(first, redo);
-    if (first) edit->insertSeparator(first);
-    undo->setShortcuts(QKeySequence::Undo);
-    QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::Redo);
-    for (const QKeySequence& k : {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)})
-        if (!keys.contains(k)) keys << k;
-    redo->setShortcuts(keys);
-    // The shortcuts work wherever the focus is in the window.
-    undo->setShortcutContext(Qt::WindowShortcut);
-    redo->setShortcutContext(Qt::WindowShortcut);
 }
 
 }  // namespace velmora::qt

@@ -6,7 +6,8 @@
 // command_done (an edit: a step of the history and a new recovery copy),
 // calculated (a calculation's changes: no step), opened (Open and New: a new
 // history, no copy), saved (the copy goes) and closing (the copy goes). The
-// history owns the "Undo <command>" and "Redo <command>" actions; undo and
+// history owns the "Undo <command>" and "Redo <command>" actions (which the
+// shared menus put into the Edit menu with their shortcuts); undo and
 // redo put the state back through the program's own reader and set the
 // program's unsaved-changes flag from whether that state is the saved one.
 //
@@ -102,10 +103,5 @@ private:
     QAction* undo_ = nullptr;
     QAction* redo_ = nullptr;
 };
-
-// Undo and Redo at the top of the window's "&Edit" menu (made right after
-// the first menu when the window has none), with their standard shortcuts;
-// Redo also answers Ctrl+Y and Ctrl+Shift+Z.
-void add_undo_redo(QMainWindow* window, QAction* undo, QAction* redo);
 
 }  // namespace velmora::qt

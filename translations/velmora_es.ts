@@ -184,6 +184,42 @@
         <source>&amp;About Budget</source>
         <translation>Acerca &amp;de Budget</translation>
     </message>
+    <message>
+        <source>Others</source>
+        <translation>otros</translation>
+    </message>
+    <message>
+        <source>Tools Percentage</source>
+        <translation>porcentaje de herramientas</translation>
+    </message>
+    <message>
+        <source>Cell Edit</source>
+        <translation>edición de celda</translation>
+    </message>
+    <message>
+        <source>Bill of Materials</source>
+        <translation>lista de materiales</translation>
+    </message>
+    <message>
+        <source>Components</source>
+        <translation>componentes</translation>
+    </message>
+    <message>
+        <source>Bill of Quantities</source>
+        <translation>metrado por componente</translation>
+    </message>
+    <message>
+        <source>Skilled Labor Costs</source>
+        <translation>costos de mano de obra calificada</translation>
+    </message>
+    <message>
+        <source>Community List</source>
+        <translation>lista de aporte comunal</translation>
+    </message>
+    <message>
+        <source>Component Bills</source>
+        <translation>listas de los componentes</translation>
+    </message>
 </context>
 <context>
     <name>velmora::budget::MaterialsEditor</name>
@@ -232,6 +268,58 @@
     <message>
         <source>Tools</source>
         <translation>Herramientas</translation>
+    </message>
+    <message>
+        <source>Project Name</source>
+        <translation>nombre del proyecto</translation>
+    </message>
+    <message>
+        <source>Drawing</source>
+        <translation>dibujo</translation>
+    </message>
+    <message>
+        <source>Delete Sections</source>
+        <translation>borrado de tramos</translation>
+    </message>
+    <message>
+        <source>Install Box</source>
+        <translation>instalación de CRP</translation>
+    </message>
+    <message>
+        <source>Remove Box</source>
+        <translation>eliminación de CRP</translation>
+    </message>
+    <message>
+        <source>Plan Edit</source>
+        <translation>edición del plano</translation>
+    </message>
+    <message>
+        <source>Cell Edit</source>
+        <translation>edición de celda</translation>
+    </message>
+    <message>
+        <source>Add Row</source>
+        <translation>agregar fila</translation>
+    </message>
+    <message>
+        <source>Insert Row</source>
+        <translation>insertar fila</translation>
+    </message>
+    <message>
+        <source>Delete Row</source>
+        <translation>eliminar fila</translation>
+    </message>
+    <message>
+        <source>Project Data</source>
+        <translation>datos del proyecto</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>opciones</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>pegar</translation>
     </message>
 </context>
 <context>
@@ -329,12 +417,87 @@
         <source>Node %1 down to its outlet</source>
         <translation>Nudo %1 hasta su descarga</translation>
     </message>
+    <message>
+        <source>Project Name</source>
+        <translation>nombre del proyecto</translation>
+    </message>
+    <message>
+        <source>Drawing</source>
+        <translation>dibujo</translation>
+    </message>
+    <message>
+        <source>Delete Sections</source>
+        <translation>borrado de tramos</translation>
+    </message>
+    <message>
+        <source>Flow Direction</source>
+        <translation>sentido del flujo</translation>
+    </message>
+    <message>
+        <source>Plan Edit</source>
+        <translation>edición del plano</translation>
+    </message>
+    <message>
+        <source>Cell Edit</source>
+        <translation>edición de celda</translation>
+    </message>
+    <message>
+        <source>Add Row</source>
+        <translation>agregar fila</translation>
+    </message>
+    <message>
+        <source>Insert Row</source>
+        <translation>insertar fila</translation>
+    </message>
+    <message>
+        <source>Delete Row</source>
+        <translation>eliminar fila</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>pegar</translation>
+    </message>
 </context>
 <context>
     <name>velmora::marulet::ui::OptionsWindow</name>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::qt::DocumentHistory</name>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rehacer</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>The recovery copy of the unsaved changes cannot be written: %1</source>
+        <translation>No se puede escribir la copia de recuperación de los cambios no guardados: %1</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>Deshacer %1</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>Rehacer %1</translation>
+    </message>
+    <message>
+        <source>an unnamed project</source>
+        <translation>un proyecto sin nombre</translation>
+    </message>
+    <message>
+        <source>Recover the unsaved changes of %1 from %2?</source>
+        <translation>¿Recuperar los cambios no guardados de %1 del %2?</translation>
     </message>
 </context>
 <context>
