@@ -225,7 +225,6 @@ void OptionsWindow::show_page(int page) {
 int OptionsWindow::current_page() const { return stack_->currentIndex(); }
 
 void OptionsWindow::fill() {
-    visit_files_ = FilesSnapshot::of_folder(doc_->carpetadatos, {});
     try {
         editor_.fill(*doc_);
     } catch (const FileError& e) {
@@ -233,6 +232,8 @@ void OptionsWindow::fill() {
     } catch (const ConversionError& e) {
         messages_->error(e.what());
     }
+    // After the missing files were made with their defaults.
+    visit_files_ = FilesSnapshot::of_folder(doc_->carpetadatos, {});
     show_all();
 }
 

@@ -134,8 +134,9 @@ void OptionsWindow::show_fields() {
 }
 
 void OptionsWindow::fill() {
-    visit_files_ = FilesSnapshot::of_folder(database_dir_, {});
     model_.show();
+    // After the missing files were made with their defaults.
+    visit_files_ = FilesSnapshot::of_folder(database_dir_, {});
     show_fields();
     pages_->setCurrentRow(model_.page);
     changed_on_close_ = false;

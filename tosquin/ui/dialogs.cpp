@@ -74,8 +74,8 @@ CatalogueDialog::CatalogueDialog(Document& doc, Messages& messages, QWidget* par
 }
 
 void CatalogueDialog::open_window() {
-    visit_files_ = FilesSnapshot::of_folder(doc_.carpetadatos, {});
     if (!guarded(messages_, [&] { window_ = open_catalogue(doc_); })) return;
+    visit_files_ = FilesSnapshot::of_folder(doc_.carpetadatos, {});
     window_.grid.set_fixed_rows(1);
     view_->set_grid(&window_.grid);
     view_->refresh();
@@ -383,9 +383,9 @@ void OptionsDialog::fill_prices() {
 }
 
 void OptionsDialog::open_window() {
-    visit_files_ = FilesSnapshot::of_folder(doc_.carpetadatos, {});
     // The flags keep their values between uses; the boxes show the files.
     OptionsWindow fresh = open_options(doc_);
+    visit_files_ = FilesSnapshot::of_folder(doc_.carpetadatos, {});
     window_.pressure_box = fresh.pressure_box;
     window_.diameter_box = fresh.diameter_box;
     window_.currency = fresh.currency;
