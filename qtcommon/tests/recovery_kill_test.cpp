@@ -61,6 +61,12 @@ void RecoveryKillTest::every_edit_comes_back_after_a_kill_data() {
                                             data + "/marulet/examples/hillside_community.par"}
                              << QStringList{"cell 1 3 3 99.5", "cell 1 6 4 17"}
                              << QStringList{"|99.50|", "|17|"};
+    QStringList budget;
+    for (const char* ext : {"bfl", "pid", "com", "dia", "con", "dis", "cco", "tra", "ind", "apo"})
+        budget << data + "/budget/examples/los_pinos." + ext;
+    QTest::newRow("Budget") << "Budget" << BUDGET_EXE << budget
+                            << QStringList{"cell 15 1 2 52", "cell 15 1 1 Valle Bajo"}
+                            << QStringList{"Households|52", "Location|Valle Bajo"};
 }
 
 void RecoveryKillTest::every_edit_comes_back_after_a_kill() {
