@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <random>
 #include <stdexcept>
+#include <tuple>
 
 namespace velmora {
 namespace {
@@ -36,6 +37,26 @@ bool inside(const CellRange& r, int row, int col) {
 
 }  // namespace
 
+std::optional<std::filesystem::path> workbook_file(const std::filesystem::path& chosen, Messages& messages,
+                                                   bool ask_before_replacing) {
+    std::filesystem::path file = chosen;
+    std::string ext = file.extension().string();
+    for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (ext.empty()) return file.replace_extension(".xlsx");
+    if (ext != ".xls") return file;
+    file.replace_extension(".xlsx");
+    const std::string name = file.filename().string();
+    std::error_code ec;
+    if (ask_before_replacing && std::filesystem::exists(file, ec)) {
+        if (messages.question("\"" + name + "\" already exists. The workbook is written in the Excel workbook format (.xlsx), not as \"" +
+                                  chosen.filename().string() + "\". Do you want to replace \"" + name + "\"?") != Answer::Yes)
+            return std::nullopt;
+    } else {
+        messages.notice("The workbook is saved as \"" + name + "\": workbooks are written in the Excel workbook format (.xlsx), not in the 97-2003 format (.xls).");
+    }
+    return file;
+}
+
 CellRange parse_range(const std::string& address) {
     size_t colon = address.find(':');
     auto [r1, c1] = parse_cell(address.substr(0, colon));
@@ -45,16 +66,44 @@ CellRange parse_range(const std::string& address) {
 }
 
 void Worksheet::set_text(int row, int col, std::string text, bool bold) {
-    cells_[{row, col}] = WorkbookCell{std::move(text), false, 0, bold};
+    cells_[{row, col}] = WorkbookCell{std::move(text), false, 0, bold, {}};
 }
 
-void Worksheet::set_number(int row, int col, double value, bool bold) {
-    cells_[{row, col}] = WorkbookCell{numtext::format_general(value), true, value, bold};
+std::optional<ShownNumber> read_shown_number(const std::string& text) {
+    const size_t first = text.find_first_not_of(" \t");
+    if (first == std::string::npos) return std::nullopt;
+    const std::string t = text.substr(first, text.find_last_not_of(" \t") - first + 1);
+    const size_t dot = t.find('.');
+    const int decimals = dot == std::string::npos ? 0 : static_cast<int>(t.size() - dot - 1);
+    auto zeros = [](int n) { return n > 0 ? "." + std::string(static_cast<size_t>(n), '0') : std::string(); };
+    if (numtext::is_number(t)) {
+        const double v = numtext::read_strict(t);
+        // Trailing zeros ("12.50", "1.670") need a fixed format to show.
+        const bool plain_fixed = t.find_first_of("eE") == std::string::npos && decimals > 0;
+        if (plain_fixed && numtext::format_general(v) != t && numtext::format_fixed(v, decimals) == t)
+            return ShownNumber{v, "0" + zeros(decimals)};
+        return ShownNumber{v, ""};
+    }
+    // Thousands separators, as the fixed patterns "#,##0.00" write them: the
+    // number is taken only when writing it back gives the same text, so a
+    // list such as "1,5" stays text.
+    std::string bare;
+    for (char c : t)
+        if (c != ',') bare.push_back(c);
+    if (bare.size() == t.size() || !numtext::is_number(bare) || bare.find_first_of("eE+") != std::string::npos)
+        return std::nullopt;
+    const double v = numtext::read_strict(bare);
+    if (numtext::format_fixed(v, decimals, true) != t) return std::nullopt;
+    return ShownNumber{v, "#,##0" + zeros(decimals)};
+}
+
+void Worksheet::set_number(int row, int col, double value, bool bold, std::string number_format) {
+    cells_[{row, col}] = WorkbookCell{numtext::format_general(value), true, value, bold, std::move(number_format)};
 }
 
 void Worksheet::set_value(int row, int col, const std::string& text, bool bold) {
-    if (numtext::is_number(text)) {
-        cells_[{row, col}] = WorkbookCell{text, true, numtext::read_strict(text), bold};
+    if (auto shown = read_shown_number(text)) {
+        cells_[{row, col}] = WorkbookCell{text, true, shown->value, bold, shown->format};
     } else {
         set_text(row, col, text, bold);
     }
@@ -75,7 +124,17 @@ void Worksheet::put_grid(const Grid& grid, int row0, int col0, bool skip_hidden,
     }
 }
 
-void Worksheet::merge(const std::string& address) { merge(parse_range(address)); }
+bool Worksheet::merge(const CellRange& r) {
+    if (r.first_row == r.last_row && r.first_col == r.last_col) return false;
+    for (const auto& m : merges_)
+        if (r.first_row <= m.last_row && m.first_row <= r.last_row && r.first_col <= m.last_col &&
+            m.first_col <= r.last_col)
+            return false;
+    merges_.push_back(r);
+    return true;
+}
+
+bool Worksheet::merge(const std::string& address) { return merge(parse_range(address)); }
 void Worksheet::border(const std::string& address) { border(parse_range(address)); }
 
 Worksheet& Workbook::add_sheet(const std::string& name) {
@@ -89,14 +148,18 @@ void Workbook::save(const std::filesystem::path& file) const {
     lxw_workbook* wb = workbook_new(tmp.c_str());
     if (!wb) throw FileError(textfile::file_message(file, "cannot be created"));
 
-    // Formats: plain, bold, bordered, bordered bold.
-    lxw_format* fmt[4];
-    for (int k = 0; k < 4; ++k) {
-        fmt[k] = workbook_add_format(wb);
-        if (k & 1) format_set_bold(fmt[k]);
-        if (k & 2) format_set_border(fmt[k], LXW_BORDER_THIN);
-    }
-    auto format_for = [&](bool bold, bool bordered) { return fmt[(bold ? 1 : 0) | (bordered ? 2 : 0)]; };
+    // One format per (bold, bordered, number format) in use.
+    std::map<std::tuple<bool, bool, std::string>, lxw_format*> formats;
+    auto format_for = [&](bool bold, bool bordered, const std::string& number_format = {}) {
+        lxw_format*& f = formats[{bold, bordered, number_format}];
+        if (!f) {
+            f = workbook_add_format(wb);
+            if (bold) format_set_bold(f);
+            if (bordered) format_set_border(f, LXW_BORDER_THIN);
+            if (!number_format.empty()) format_set_num_format(f, number_format.c_str());
+        }
+        return f;
+    };
 
     for (const auto& sheet : sheets_) {
         lxw_worksheet* ws = workbook_add_worksheet(wb, sheet.name().c_str());
@@ -113,7 +176,7 @@ void Workbook::save(const std::filesystem::path& file) const {
             return false;
         };
         auto write = [&](int r, int c, const WorkbookCell* cell) {
-            lxw_format* f = format_for(cell && cell->bold, bordered(r, c));
+            lxw_format* f = format_for(cell && cell->bold, bordered(r, c), cell ? cell->number_format : std::string());
             auto row = static_cast<lxw_row_t>(r);
             auto col = static_cast<lxw_col_t>(c);
             if (!cell) worksheet_write_blank(ws, row, col, f);
@@ -129,7 +192,8 @@ void Workbook::save(const std::filesystem::path& file) const {
         for (const auto& m : sheet.merges()) {
             auto it = sheet.cells().find({m.first_row, m.first_col});
             const WorkbookCell* cell = it == sheet.cells().end() ? nullptr : &it->second;
-            lxw_format* f = format_for(cell && cell->bold, bordered(m.first_row, m.first_col));
+            lxw_format* f = format_for(cell && cell->bold, bordered(m.first_row, m.first_col),
+                                       cell ? cell->number_format : std::string());
             worksheet_merge_range(ws, static_cast<lxw_row_t>(m.first_row), static_cast<lxw_col_t>(m.first_col),
                                   static_cast<lxw_row_t>(m.last_row), static_cast<lxw_col_t>(m.last_col),
                                   cell ? cell->text.c_str() : "", f);

@@ -2,9 +2,11 @@
 // A workbook of sheets of cells with merges and borders, written as .xlsx.
 // Rows and columns count from 0 here (A1 is row 0, column 0).
 #include "common/grid.h"
+#include "common/ports.h"
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,7 +18,19 @@ struct WorkbookCell {
     bool is_number = false;
     double number = 0;
     bool bold = false;
+    // Number format of a number cell ("0.00", "#,##0.00"); empty: General.
+    std::string number_format;
 };
+
+// How a spreadsheet should show the number written as `text` so it reads as
+// in the table: "" (General) for a plain number in its shortest form, "0.00"
+// for "12.50", "#,##0.00" for "2,857.99", "#,##0" for "1,250". Nothing when
+// the text is not a number ("Total", "Q= 3.50 l/s", "1,5").
+struct ShownNumber {
+    double value = 0;
+    std::string format;
+};
+std::optional<ShownNumber> read_shown_number(const std::string& text);
 
 struct CellRange {
     int first_row = 0, first_col = 0, last_row = 0, last_col = 0;
@@ -28,15 +42,20 @@ public:
     const std::string& name() const { return name_; }
 
     void set_text(int row, int col, std::string text, bool bold = false);
-    void set_number(int row, int col, double value, bool bold = false);
-    // A number when the text is one ("." decimals), otherwise text.
+    void set_number(int row, int col, double value, bool bold = false, std::string number_format = {});
+    // A number when the text is one ("." decimals, thousands separators
+    // allowed), with a number format showing it as the text does; otherwise
+    // text.
     void set_value(int row, int col, const std::string& text, bool bold = false);
     // Every cell of the grid from (first_col, first_row), skipping hidden
     // columns when asked, placed from (row0, col0).
     void put_grid(const Grid& grid, int row0 = 0, int col0 = 0, bool skip_hidden = false, bool as_values = true);
-    void merge(const CellRange& r) { merges_.push_back(r); }
+    // A merge of one cell, or one overlapping an earlier merge, is left out:
+    // spreadsheet programs repair (or refuse) a workbook holding one.
+    // Returns whether the merge was kept.
+    bool merge(const CellRange& r);
     // "A1:C2" style address.
-    void merge(const std::string& address);
+    bool merge(const std::string& address);
     void border(const CellRange& r) { borders_.push_back(r); }
     void border(const std::string& address);
     void set_col_width(int col, double chars) { widths_[col] = chars; }
@@ -64,6 +83,19 @@ public:
 private:
     std::vector<Worksheet> sheets_;
 };
+
+// The filter entry of the workbook in the programs' save dialogs.
+inline constexpr const char* kWorkbookFilterEntry = "Excel workbook (*.xlsx)|*.xlsx";
+
+// The file a workbook chosen as `chosen` in a save dialog is written to.
+// Workbooks are written in the .xlsx format only, so a name ending in ".xls"
+// (the 97-2003 format, which spreadsheet programs flag when it holds .xlsx
+// data) is saved with ".xlsx" instead and the user is told; when that file
+// exists already the user is asked before it is replaced (nothing: keep
+// it), unless the caller asks its own question (`ask_before_replacing`
+// false). A name without extension gets ".xlsx"; any other name is kept.
+std::optional<std::filesystem::path> workbook_file(const std::filesystem::path& chosen, Messages& messages,
+                                                   bool ask_before_replacing = true);
 
 // "B3" -> (row 2, col 1); "A1:C2" -> range. Throws std::invalid_argument.
 CellRange parse_range(const std::string& address);

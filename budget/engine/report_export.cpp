@@ -60,9 +60,10 @@ bool export_command(Document& doc, FileDialogs& dialogs, Messages& messages) {
     req.confirm_overwrite = false;
     auto choice = dialogs.save(req);
     if (!choice) return false;
-    fs::path file = choice->path;
-    if (file.extension().empty()) file += ".xlsx";
-    return export_report(doc, file, messages);
+    // ".xlsx" added to a bare name, ".xls" replaced by it; export_report asks
+    // before an existing file is replaced.
+    const auto file = workbook_file(choice->path, messages, false);
+    return file && export_report(doc, *file, messages);
 }
 
 bool export_report(const Document& doc, const fs::path& file, Messages& messages) {

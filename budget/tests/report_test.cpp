@@ -263,6 +263,18 @@ TEST(Report, ExportAsksForTheFileAndRebuildsAStaleReport) {
     EXPECT_FALSE(export_command(f.doc, dialogs, f.messages));
     EXPECT_EQ(textfile::read_lines(book), Row{"keep"});
     EXPECT_EQ(f.messages.records().back().text, "File " + book.string() + " already exists\rOk to overwrite ?");
+
+    // ".xls" typed: the workbook goes to ".xlsx", the user is told, and the
+    // question about the existing file is asked once, about that file.
+    f.messages.clear();
+    dialogs.push(FileChoice{f.projects / "chosen.xls"});
+    f.messages.answer_next(Answer::Ok);
+    EXPECT_TRUE(export_command(f.doc, dialogs, f.messages));
+    EXPECT_FALSE(fs::exists(f.projects / "chosen.xls"));
+    EXPECT_EQ(textfile::read_bytes(book).substr(0, 2), "PK");
+    ASSERT_EQ(f.messages.records().size(), 3u);
+    EXPECT_NE(f.messages.records()[0].text.find("\"chosen.xlsx\""), std::string::npos);
+    EXPECT_EQ(f.messages.records()[1].text, "File " + book.string() + " already exists\rOk to overwrite ?");
 }
 
 // Saving a price list, a works list, a bill or the community list changes

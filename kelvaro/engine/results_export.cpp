@@ -38,8 +38,7 @@ void write_results_workbook(const Document& doc, const std::filesystem::path& fi
     book.save(file);
 }
 
-const char* const kExportFilter =
-    "Excel file 97-2003 Excel file (*.xls)|*.xls|Commas separated values (*.csv)|*.csv";
+const char* const kExportFilter = "Excel workbook (*.xlsx)|*.xlsx|Commas separated values (*.csv)|*.csv";
 
 bool export_tables_command(Document& doc, FileDialogs& dialogs, Messages& messages, const std::string& name_suffix,
                            const ExportWriter& workbook, const ExportWriter& csv, bool csv_becomes_last_file) {
@@ -47,14 +46,16 @@ bool export_tables_command(Document& doc, FileDialogs& dialogs, Messages& messag
     request.filter = kExportFilter;
     request.filter_index = doc.export_filter == 2 ? 2 : 1;
     request.initial_dir = doc.carpetaproyectos;
-    request.default_ext = request.filter_index == 2 ? "csv" : "xls";
+    request.default_ext = request.filter_index == 2 ? "csv" : "xlsx";
     request.file_name = doc.last_file.stem().string() + name_suffix;
     auto choice = dialogs.save(request);
     if (!choice) return false;
     doc.export_filter = choice->filter_index == 2 ? 2 : 1;
     try {
         if (doc.export_filter == 1) {
-            workbook(choice->path);
+            const auto file = workbook_file(choice->path, messages);
+            if (!file) return false;
+            workbook(*file);
             messages.notice("The file has been saved");
         } else {
             csv(choice->path);

@@ -16,7 +16,7 @@ void write_results_csv(const Document& doc, const std::filesystem::path& file);
 // Sheets "Spreadsheet" (ZCSG5) and "Nodes conditions" (ZCSG6), with borders.
 void write_results_workbook(const Document& doc, const std::filesystem::path& file);
 
-extern const char* const kExportFilter;  // workbook "(*.xls)" first, comma-separated "(*.csv)" second
+extern const char* const kExportFilter;  // workbook "(*.xlsx)" first, comma-separated "(*.csv)" second
 
 // "Export to EXCEL": the save dialog (proposed name "<last file> -SpreadSheet",
 // the filter chosen last time), then the workbook with its message or the
@@ -26,7 +26,8 @@ bool export_command(Document& doc, FileDialogs& dialogs, Messages& messages);
 
 // The export dialog and write shared by the Spreadsheet and the Least Cost
 // tabs: proposed name "<last file><name_suffix>", the filter chosen last time
-// remembered, the workbook followed by "The file has been saved", or the
+// remembered, the workbook (written as .xlsx, see workbook_file) followed by
+// "The file has been saved", or the
 // comma-separated file (which becomes the last file when csv_becomes_last_file).
 using ExportWriter = std::function<void(const std::filesystem::path&)>;
 bool export_tables_command(Document& doc, FileDialogs& dialogs, Messages& messages, const std::string& name_suffix,

@@ -116,10 +116,10 @@ TEST_F(ExportTest, DialogProposesTheNameAndRemembersTheFilter) {
     dialogs.push(FileChoice{dir / "out.csv", 2});
     ASSERT_TRUE(export_command(doc, dialogs, messages));
     const auto& first = dialogs.requests().at(0);
-    EXPECT_EQ(first.filter, "Excel file 97-2003 Excel file (*.xls)|*.xls|Commas separated values (*.csv)|*.csv");
+    EXPECT_EQ(first.filter, "Excel workbook (*.xlsx)|*.xlsx|Commas separated values (*.csv)|*.csv");
     EXPECT_EQ(first.file_name, "Village -SpreadSheet");
     EXPECT_EQ(first.filter_index, 1);
-    EXPECT_EQ(first.default_ext, "xls");
+    EXPECT_EQ(first.default_ext, "xlsx");
     EXPECT_EQ(first.initial_dir, dir);
     EXPECT_EQ(textfile::read_lines(dir / "out.csv"), results_csv_lines(doc));
     EXPECT_EQ(doc.last_file, dir / "out.csv");
@@ -134,13 +134,47 @@ TEST_F(ExportTest, DialogProposesTheNameAndRemembersTheFilter) {
     EXPECT_EQ(fs::directory_iterator(dir)->path(), dir / "out.csv");
 }
 
+// One member of a written workbook (a zip archive), read with unzip.
+std::string workbook_member(const fs::path& xlsx, const std::string& name) {
+    std::string out;
+    FILE* p = popen(("unzip -p '" + xlsx.string() + "' '" + name + "' 2>/dev/null").c_str(), "r");
+    if (!p) return out;
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+    pclose(p);
+    return out;
+}
+
 TEST_F(ExportTest, WorkbookFilterWritesTheWorkbookAndSaysSo) {
-    dialogs.push(FileChoice{dir / "book.xls", 1});
+    // The node table's gradient shows thousands separators: still numbers.
+    doc.ZCSG6.set_cell(0, 0, "Node");
+    doc.ZCSG6.set_cell(1, 0, "Gradient");
+    doc.ZCSG6.set_cell(1, 1, "2,857.99");
+    doc.ZCSG5.set_cell(18, 2, "12.7399999999998");
+    dialogs.push(FileChoice{dir / "book.xlsx", 1});
     ASSERT_TRUE(export_command(doc, dialogs, messages));
-    const std::string bytes = textfile::read_bytes(dir / "book.xls");
-    EXPECT_EQ(bytes.substr(0, 2), "PK");  // a zipped workbook
+    EXPECT_EQ(textfile::read_bytes(dir / "book.xlsx").substr(0, 2), "PK");  // a zipped workbook
     EXPECT_EQ(messages.texts(), (std::vector<std::string>{"The file has been saved"}));
     EXPECT_EQ(doc.last_file, "/somewhere/Village.ghc");
+    const std::string pipes = workbook_member(dir / "book.xlsx", "xl/worksheets/sheet1.xml");
+    EXPECT_NE(pipes.find("<v>12.7399999999998</v>"), std::string::npos);
+    const std::string nodes = workbook_member(dir / "book.xlsx", "xl/worksheets/sheet2.xml");
+    const size_t b2 = nodes.find("<c r=\"B2\"");
+    ASSERT_NE(b2, std::string::npos);
+    EXPECT_EQ(nodes.substr(b2, nodes.find("</c>", b2) - b2).find("t=\"s\""), std::string::npos);
+    EXPECT_NE(nodes.find("<v>2857.99</v>"), std::string::npos);
+    EXPECT_EQ(workbook_member(dir / "book.xlsx", "xl/sharedStrings.xml").find("2,857.99"), std::string::npos);
+
+    // A name typed with ".xls" is written as ".xlsx", and the user is told.
+    messages.clear();
+    dialogs.push(FileChoice{dir / "old.xls", 1});
+    ASSERT_TRUE(export_command(doc, dialogs, messages));
+    EXPECT_FALSE(fs::exists(dir / "old.xls"));
+    EXPECT_EQ(textfile::read_bytes(dir / "old.xlsx").substr(0, 2), "PK");
+    ASSERT_EQ(messages.texts().size(), 2u);
+    EXPECT_NE(messages.texts()[0].find("\"old.xlsx\""), std::string::npos);
+    EXPECT_EQ(messages.texts()[1], "The file has been saved");
 }
 
 TEST_F(ExportTest, UnwritableFileIsReported) {

@@ -415,10 +415,10 @@ void KelvaroUiTest::edited_data_marks_the_results_out_of_date_and_open_clears_th
 void KelvaroUiTest::export_both_formats() {
     open_example();
     calculate();
-    dialogs_.push(FileChoice{projects_ / "book.xls", 1});
+    dialogs_.push(FileChoice{projects_ / "book.xlsx", 1});
     QTest::mouseClick(w_->button("Export to EXCEL"), Qt::LeftButton);
     QCOMPARE(messages_.texts(), (std::vector<std::string>{"The file has been saved"}));
-    QCOMPARE(textfile::read_bytes(projects_ / "book.xls").substr(0, 2), std::string("PK"));
+    QCOMPARE(textfile::read_bytes(projects_ / "book.xlsx").substr(0, 2), std::string("PK"));
     const FileDialogRequest first = dialogs_.requests().back();
     QCOMPARE(first.file_name, std::string("villa_alta -SpreadSheet"));
     QCOMPARE(first.filter_index, 1);

@@ -37,8 +37,10 @@ Workbook results_workbook(const Document& doc) {
         sheet.merge(m);
     const int first = last_filled_row(doc.ZCSG5, 3, 2);
     const int rows = doc.ZCSG5.row_count();
-    // A merge of a single cell is no merge at all.
-    if (first < rows) sheet.merge("A" + std::to_string(first) + ":A" + std::to_string(rows));
+    // Only below a filled row: with an empty results table the range would
+    // start in the header and overlap its "A1:A2" (the workbook writer also
+    // leaves out merges of a single cell).
+    if (first >= 3 && first < rows) sheet.merge("A" + std::to_string(first) + ":A" + std::to_string(rows));
     sheet.border("A1:W" + std::to_string(rows));
     return book;
 }
@@ -53,7 +55,7 @@ bool write_workbook(const Document& doc, const fs::path& file) {
 }
 
 bool export_command(Document& doc, Messages& messages, FileDialogs& dialogs, const fs::path& projects_dir) {
-    static const char* const kExtensions[] = {"xlsx", "xls", "csv"};
+    static const char* const kExtensions[] = {"xlsx", "csv"};
     FileDialogRequest request;
     request.filter = kExportFilter;
     request.filter_index = doc.export_filter;
@@ -63,12 +65,14 @@ bool export_command(Document& doc, Messages& messages, FileDialogs& dialogs, con
     request.file_name = base.replace_extension().filename().string() + " -SpreadSheet";
     const auto choice = dialogs.save(request);
     if (!choice) return false;
-    doc.export_filter = choice->filter_index >= 1 && choice->filter_index <= 3 ? choice->filter_index : 1;
-    if (doc.export_filter == 3) {
+    doc.export_filter = choice->filter_index == 2 ? 2 : 1;
+    if (doc.export_filter == 2) {
         write_text_export(doc, choice->path);
         return true;
     }
-    if (!write_workbook(doc, choice->path)) {
+    const auto file = workbook_file(choice->path, messages);
+    if (!file) return false;
+    if (!write_workbook(doc, *file)) {
         messages.notice("not saved");
         return false;
     }

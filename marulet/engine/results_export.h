@@ -10,8 +10,10 @@
 
 namespace velmora::marulet {
 
-inline constexpr const char* kExportFilter =
-    "Excel file (*.xlsx)|*.xlsx |97-2003 Excel file (*.xls)|*.xls|Commas separated values (*.csv)|*.csv";
+// The workbook first, comma-separated values second. Workbooks are written
+// as .xlsx only: there is no 97-2003 (.xls) entry, and a name typed with
+// ".xls" is saved as ".xlsx" (workbook_file).
+inline constexpr const char* kExportFilter = "Excel workbook (*.xlsx)|*.xlsx|Commas separated values (*.csv)|*.csv";
 
 // The workbook of the two tables as shown (hidden columns left out).
 Workbook results_workbook(const Document& doc);
@@ -20,7 +22,7 @@ bool write_workbook(const Document& doc, const std::filesystem::path& file);
 
 // The command: the save dialog (filter index and default extension from the
 // last choice, proposed name "<project> -SpreadSheet"), then the text file for
-// the third filter or the workbook for the first two; "not saved" when the
+// the second filter or the workbook for the first; "not saved" when the
 // workbook could not be written. Returns true when a file was written.
 bool export_command(Document& doc, Messages& messages, FileDialogs& dialogs,
                     const std::filesystem::path& projects_dir);

@@ -73,6 +73,19 @@ TEST(Export, SpreadsheetColumnAMergeCoversRowsBelowTheLastPipe) {
     EXPECT_EQ(range(book.sheets()[1].borders().at(0)), "A1:W7");
     // With the last row filled there is nothing to merge in column A.
     EXPECT_EQ(results_workbook(three_pipes()).sheets()[1].merges().size(), 16u);
+
+    // An empty results table (New, or before the first calculation): only the
+    // header merges, none reaching into "A1:A2"; the file needs no repair.
+    Document empty = three_pipes();
+    for (int r = 2; r < empty.ZCSG5.row_count(); ++r)
+        for (int c = 0; c < empty.ZCSG5.col_count(); ++c) empty.ZCSG5.set_cell(c, r, "");
+    const Workbook blank = results_workbook(empty);
+    std::vector<std::string> merges;
+    for (const auto& m : blank.sheets()[1].merges()) merges.push_back(range(m));
+    ASSERT_EQ(merges.size(), 16u);
+    EXPECT_EQ(merges.front(), "A1:A2");
+    const velmora::testing::TempDir tmp;
+    EXPECT_TRUE(write_workbook(empty, tmp.path() / "empty.xlsx"));
 }
 
 TEST(Export, CommandWritesTextOrWorkbookAndReportsAFailedSave) {
@@ -83,7 +96,7 @@ TEST(Export, CommandWritesTextOrWorkbookAndReportsAFailedSave) {
     ScriptedMessages messages;
     ScriptedFileDialogs dialogs;
 
-    dialogs.push(FileChoice{dir / "town.csv", 3});
+    dialogs.push(FileChoice{dir / "town.csv", 2});
     EXPECT_TRUE(export_command(doc, messages, dialogs, dir));
     const FileDialogRequest& first = dialogs.requests().at(0);
     EXPECT_EQ(first.filter, kExportFilter);
@@ -96,7 +109,7 @@ TEST(Export, CommandWritesTextOrWorkbookAndReportsAFailedSave) {
     // The next export starts from the filter chosen last.
     dialogs.push(FileChoice{dir / "town.xlsx", 1});
     EXPECT_TRUE(export_command(doc, messages, dialogs, dir));
-    EXPECT_EQ(dialogs.requests().at(1).filter_index, 3);
+    EXPECT_EQ(dialogs.requests().at(1).filter_index, 2);
     EXPECT_EQ(dialogs.requests().at(1).default_ext, "csv");
     EXPECT_TRUE(fs::file_size(dir / "town.xlsx") > 0);
     EXPECT_TRUE(messages.texts().empty());

@@ -266,7 +266,7 @@ void MaruletUiTest::draw_change_direction_calculate_views_and_export() {
     w_->action("Save As")->trigger();
     QVERIFY(fs::exists(project));
     const fs::path csv = projects_ / "hillside -SpreadSheet.csv";
-    dialogs_.push(FileChoice{csv, 3});
+    dialogs_.push(FileChoice{csv, 2});
     QTest::mouseClick(w_->button("Export to EXCEL"), Qt::LeftButton);
     // "Export to SWMM (*.inp)" from the File menu, as the user opens it.
     QMenu* file = w_->menuBar()->actions().front()->menu();

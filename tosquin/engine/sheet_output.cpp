@@ -41,7 +41,7 @@ std::string sheet_file_name(const Document& doc) { return doc.archivoproyecto.st
 
 Workbook sheet_workbook(const Grid& grid, const std::string& sheet_name) {
     Workbook book;
-    book.add_sheet(sheet_name).put_grid(grid, 0, 0, false, false);
+    book.add_sheet(sheet_name).put_grid(grid);
     return book;
 }
 
@@ -64,17 +64,18 @@ bool is_project_file(const fs::path& lin, const fs::path& file) {
 bool is_project_file(const Document& doc, const fs::path& file) { return is_project_file(doc.archivoproyecto, file); }
 
 bool export_sheet(Document& doc, FileDialogs& dialogs, Messages& messages) {
-    static const char* const kExtensions[] = {"xlsx", "xls", "csv"};
     FileDialogRequest request{"Save Spreadsheet As", kSheetFilter, 1, doc.carpetaproyectos, sheet_file_name(doc),
-                              kExtensions[0]};
+                              "xlsx"};
     auto choice = dialogs.save(request);
     if (!choice) return false;
-    if (choice->filter_index == 3) return write_csv(doc, choice->path, messages);
+    if (choice->filter_index == 2) return write_csv(doc, choice->path, messages);
     if (is_project_file(doc, choice->path)) {
         messages.warning("Warning", kOverProjectFile);
         return false;
     }
-    if (!exportarexcel(doc.StringGrid1, "Spreadsheet", choice->path)) {
+    const auto file = workbook_file(choice->path, messages);
+    if (!file) return false;
+    if (!exportarexcel(doc.StringGrid1, "Spreadsheet", *file)) {
         messages.notice(kNotSaved);
         return false;
     }

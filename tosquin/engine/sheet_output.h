@@ -15,8 +15,9 @@
 
 namespace velmora::tosquin {
 
-inline constexpr const char* kSheetFilter =
-    "Excel file (*.xlsx)|*.xlsx |97-2003 Excel file (*.xls)|*.xls|Commas separated values (*.csv)|*.csv";
+// The workbook first, comma-separated values second. Workbooks are written
+// as .xlsx only: a name typed with ".xls" is saved as ".xlsx" (workbook_file).
+inline constexpr const char* kSheetFilter = "Excel workbook (*.xlsx)|*.xlsx|Commas separated values (*.csv)|*.csv";
 inline constexpr const char* kCsvFilter = "Commas separated values (*.csv)|*.csv";
 inline constexpr const char* kNotSaved = "Not saved";
 inline constexpr const char* kOverProjectFile =
@@ -26,8 +27,8 @@ inline constexpr const char* kOverProjectFile =
 // " -SpreadSheet".
 std::string sheet_file_name(const Document& doc);
 
-// The sheet as a workbook: one worksheet named `sheet_name`, every cell as
-// text from A1.
+// The sheet as a workbook: one worksheet named `sheet_name`, every cell from
+// A1, numbers as numbers shown with the sheet's decimals, texts as texts.
 Workbook sheet_workbook(const Grid& grid, const std::string& sheet_name);
 // `exportarexcel`: writes that workbook; false when it could not be saved.
 bool exportarexcel(const Grid& grid, const std::string& sheet_name, const std::filesystem::path& file);
@@ -37,7 +38,7 @@ bool exportarexcel(const Grid& grid, const std::string& sheet_name, const std::f
 bool is_project_file(const std::filesystem::path& lin, const std::filesystem::path& file);
 bool is_project_file(const Document& doc, const std::filesystem::path& file);
 
-// "Excel" and "Export to Excel": the save dialog with the three filters;
+// "Excel" and "Export to Excel": the save dialog with the two filters;
 // returns whether a file was written.
 bool export_sheet(Document& doc, FileDialogs& dialogs, Messages& messages);
 // "CSV": the save dialog for comma lines only.

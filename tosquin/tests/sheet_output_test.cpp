@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/numtext.h"
 #include "common/textfile.h"
 #include "tosquin/engine/graph.h"
 #include "tosquin/engine/sheet_output.h"
@@ -37,7 +38,7 @@ TEST(SheetExportTest, WorkbookDialogFiltersAndProposedName) {
     EXPECT_TRUE(f.messages.records().empty());
 }
 
-TEST(SheetExportTest, WorkbookHoldsEveryCellAsText) {
+TEST(SheetExportTest, WorkbookHoldsNumbersAsNumbersAndTextsAsTexts) {
     SheetFixture f;
     const Grid& s = f.doc.StringGrid1;
     Workbook book = sheet_workbook(s, "Spreadsheet");
@@ -53,7 +54,15 @@ TEST(SheetExportTest, WorkbookHoldsEveryCellAsText) {
             }
             ASSERT_NE(it, w.cells().end()) << c << "," << r;
             EXPECT_EQ(it->second.text, s(c, r));
-            EXPECT_FALSE(it->second.is_number);
+            // Section rows ("Section 1 ---", "Q= 3.50 l/s") and headers are
+            // text; every figure is a number shown with its decimals.
+            const bool figure = r > 0 && s(0, r).rfind("Section", 0) != 0;
+            EXPECT_EQ(it->second.is_number, figure) << c << "," << r << " " << s(c, r);
+            // "917.92" reads the same in General; "0.00" needs "0.00".
+            if (figure && numtext::format_general(it->second.number) != s(c, r)) {
+                EXPECT_EQ(it->second.number_format, "0." + std::string(s(c, r).size() - s(c, r).find('.') - 1, '0'))
+                    << s(c, r);
+            }
         }
     // The last cell is column N of the last row.
     EXPECT_TRUE(w.cells().count({s.row_count() - 1, 13}));
@@ -63,15 +72,23 @@ TEST(SheetExportTest, WorkbookHoldsEveryCellAsText) {
     EXPECT_TRUE(export_sheet(f.doc, f.dialogs, f.messages));
     EXPECT_GT(fs::file_size(book_file), 0u);
     // A workbook that cannot be saved says so.
-    f.dialogs.push(FileChoice{f.dir.path() / "missing" / "out.xls", 2});
+    f.dialogs.push(FileChoice{f.dir.path() / "missing" / "out.xlsx", 1});
     EXPECT_FALSE(export_sheet(f.doc, f.dialogs, f.messages));
     EXPECT_EQ(f.messages.texts(), std::vector<std::string>{kNotSaved});
+    // ".xls" typed: written as ".xlsx", with a notice.
+    f.messages.clear();
+    f.dialogs.push(FileChoice{f.dir.path() / "typed.xls", 1});
+    EXPECT_TRUE(export_sheet(f.doc, f.dialogs, f.messages));
+    EXPECT_FALSE(fs::exists(f.dir.path() / "typed.xls"));
+    EXPECT_GT(fs::file_size(f.dir.path() / "typed.xlsx"), 0u);
+    ASSERT_EQ(f.messages.records().size(), 1u);
+    EXPECT_EQ(f.messages.records()[0].kind, "notice");
 }
 
 TEST(SheetExportTest, CommaLinesAndTheProjectFiles) {
     SheetFixture f;
     const fs::path csv = f.dir.path() / "sheet.csv";
-    f.dialogs.push(FileChoice{csv, 3});  // the third filter of the workbook dialog
+    f.dialogs.push(FileChoice{csv, 2});  // the second filter of the workbook dialog
     ASSERT_TRUE(export_sheet(f.doc, f.dialogs, f.messages));
     EXPECT_EQ(textfile::read_lines(csv), sheet_lines(f.doc));
     EXPECT_NE(textfile::read_bytes(csv).find("\r\n"), std::string::npos);
@@ -90,7 +107,7 @@ TEST(SheetExportTest, CommaLinesAndTheProjectFiles) {
         f.dialogs.push(FileChoice{f.dir.path() / name, 1});
         EXPECT_FALSE(save_sheet_csv(f.doc, f.dialogs, f.messages)) << name;
         EXPECT_EQ(f.messages.texts(), std::vector<std::string>{kOverProjectFile});
-        f.dialogs.push(FileChoice{f.dir.path() / name, 3});
+        f.dialogs.push(FileChoice{f.dir.path() / name, 2});
         EXPECT_FALSE(export_sheet(f.doc, f.dialogs, f.messages)) << name;
     }
     EXPECT_EQ(textfile::read_lines(f.dir.path() / "line.lin"), std::vector<std::string>{"keep"});

@@ -526,7 +526,7 @@ void TosquinUiTest::exported_csv_equals_the_command_line() {
     QCOMPARE(textfile::read_bytes(csv), textfile::read_bytes(cli_csv));
     QCOMPARE(textfile::read_bytes(inp), textfile::read_bytes(cli_inp));
 
-    // "Export to Excel": the workbook, and the third filter's comma lines.
+    // "Export to Excel": the workbook, and the second filter's comma lines.
     const fs::path book = s.dir.path() / "line -SpreadSheet.xlsx";
     s.dialogs.push(FileChoice{book, 1});
     s.window->action("Export to Excel")->trigger();
@@ -534,7 +534,7 @@ void TosquinUiTest::exported_csv_equals_the_command_line() {
     QCOMPARE(s.dialogs.requests().back().default_ext, std::string("xlsx"));
     QVERIFY(fs::file_size(book) > 0);
     const fs::path excel_csv = s.dir.path() / "excel.csv";
-    s.dialogs.push(FileChoice{excel_csv, 3});
+    s.dialogs.push(FileChoice{excel_csv, 2});
     s.window->action("Excel")->trigger();
     QCOMPARE(textfile::read_bytes(excel_csv), textfile::read_bytes(cli_csv));
 
