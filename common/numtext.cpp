@@ -98,6 +98,34 @@ std::string group_thousands(std::string_view digits) {
 
 }  // namespace
 
+std::optional<ShownNumber> read_shown(std::string_view text) {
+    const size_t first = text.find_first_not_of(" \t");
+    if (first == std::string::npos) return std::nullopt;
+    const std::string t(text.substr(first, text.find_last_not_of(" \t") - first + 1));
+    const size_t dot = t.find('.');
+    const int decimals = dot == std::string::npos ? 0 : static_cast<int>(t.size() - dot - 1);
+    auto zeros = [](int n) { return n > 0 ? "." + std::string(static_cast<size_t>(n), '0') : std::string(); };
+    if (is_number(t)) {
+        const double v = read_strict(t);
+        // Trailing zeros ("12.50", "1.670") need a fixed format to show.
+        const bool plain_fixed = t.find_first_of("eE") == std::string::npos && decimals > 0;
+        if (plain_fixed && format_general(v) != t && format_fixed(v, decimals) == t)
+            return ShownNumber{v, "0" + zeros(decimals)};
+        return ShownNumber{v, ""};
+    }
+    // Thousands separators, as the fixed patterns "#,##0.00" write them: the
+    // number is taken only when writing it back gives the same text, so a
+    // list such as "1,5" stays text.
+    std::string bare;
+    for (char c : t)
+        if (c != ',') bare.push_back(c);
+    if (bare.size() == t.size() || !is_number(bare) || bare.find_first_of("eE+") != std::string::npos)
+        return std::nullopt;
+    const double v = read_strict(bare);
+    if (format_fixed(v, decimals, true) != t) return std::nullopt;
+    return ShownNumber{v, "#,##0" + zeros(decimals)};
+}
+
 double read_lenient(std::string_view text) { return read_lenient(text, '.'); }
 double read_strict(std::string_view text) { return read_strict(text, '.'); }
 

@@ -17,6 +17,7 @@
 //   round_to       - scale by 10^k, round half to even, scale back
 //   roundtrip_general - the number a cell holds after writing x in general
 //                    format and reading it back
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -30,6 +31,18 @@ long long read_int_strict(std::string_view text);
 bool is_number(std::string_view text);
 bool is_integer(std::string_view text);
 double val(std::string_view text);
+
+// A number as a table shows it: its value and the pattern that writes it
+// back as shown -- "" for the general format ("12.7399999999998", "610"),
+// "0.00" for "12.50", "#,##0.00" for "2,857.99", "#,##0" for "1,250".
+// Nothing when the text is no number or no such pattern gives it back
+// ("Total", "Q= 3.50 l/s", "1,5"). Texts the lenient readers take but no
+// pattern writes (".5", "+2") read with the general pattern.
+struct ShownNumber {
+    double value = 0;
+    std::string pattern;
+};
+std::optional<ShownNumber> read_shown(std::string_view text);
 
 // The decimal separator used by read_*/format_* variants that take one.
 double read_lenient(std::string_view text, char decimal_separator);

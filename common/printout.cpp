@@ -1,7 +1,10 @@
 #include "common/printout.h"
 
+#include "common/numtext.h"
+
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <ctime>
 
 namespace velmora {
@@ -178,7 +181,8 @@ constexpr double kPad = 3;  // points either side of a cell's text
 
 }  // namespace
 
-PrintTable table_from_grid(const Grid& grid, const std::string& caption, int header_rows) {
+PrintTable table_from_grid(const Grid& grid, const std::string& caption, int header_rows,
+                           const TableDisplay* display) {
     PrintTable t;
     t.caption = caption;
     t.header_rows = header_rows >= 0 ? header_rows : std::max(1, grid.fixed_rows());
@@ -187,7 +191,10 @@ PrintTable table_from_grid(const Grid& grid, const std::string& caption, int hea
         if (!grid.is_hidden(c)) cols.push_back(c);
     for (int r = 0; r < grid.row_count(); ++r) {
         std::vector<std::string> row;
-        for (int c : cols) row.push_back(grid(c, r));
+        for (int c : cols) {
+            if (display && display->is_flagged(c, r)) t.flagged.insert({r, static_cast<int>(row.size())});
+            row.push_back(display ? display->text(grid, c, r) : grid(c, r));
+        }
         t.rows.push_back(std::move(row));
     }
     // Trailing empty rows carry nothing.
@@ -212,13 +219,13 @@ PrintTable table_from_grid(const Grid& grid, const std::string& caption, int hea
 Printout::Printout(TitleBlock title, PageSize page) : title_(std::move(title)), page_(page) {}
 
 void Printout::add_drawing(std::string caption, double width, double height, std::function<void(Canvas&)> draw,
-                           std::function<std::string(double)> scale_of) {
+                           std::optional<double> metres_per_unit) {
     Part p;
     p.caption = std::move(caption);
     p.width = std::max(width, 1.0);
     p.height = std::max(height, 1.0);
     p.draw = std::move(draw);
-    p.scale_of = std::move(scale_of);
+    p.metres_per_unit = metres_per_unit;
     parts_.push_back(std::move(p));
 }
 
@@ -388,15 +395,51 @@ int Printout::paginate(const Canvas& measure) {
 void Printout::draw_drawing(const Part& part, Canvas& canvas, std::string& scale) const {
     const RectF b = body();
     const double top = b.top + kCaptionHeight;
-    const double k = std::min(b.width() / part.width, (b.bottom - top) / part.height);
+    const bool to_scale = part.metres_per_unit && *part.metres_per_unit > 0;
+    // A plan to scale keeps a strip under it for the scale bar.
+    const double bottom = to_scale ? b.bottom - kScaleBarHeight : b.bottom;
+    const double k = std::min(b.width() / part.width, (bottom - top) / part.height);
     const double left = b.left + (b.width() - part.width * k) / 2;
     ScaledCanvas drawing(canvas, k, left, top);
     drawing.min_font = kMinFont;
     drawing.avoid_overlaps = true;
-    drawing.bounds = {b.left, top, b.right, b.bottom};
+    drawing.bounds = {b.left, top, b.right, bottom};
     part.draw(drawing);
     drawing.finish();
-    if (part.scale_of) scale = part.scale_of(k);
+    if (!part.metres_per_unit) return;
+    if (!to_scale) {
+        scale = "Not to scale";
+        return;
+    }
+    // k points per unit, 72 points per inch: the denominator of 1:N.
+    const double metres_per_point = *part.metres_per_unit / k;
+    scale = "Scale " + scale_text(metres_per_point * 72 / 0.0254);
+    draw_scale_bar(canvas, metres_per_point, left, bottom + 4);
+}
+
+void Printout::draw_scale_bar(Canvas& canvas, double metres_per_point, double left, double top) const {
+    // The longest 1-2-5 length that stays within a fifth of the body's width.
+    const double room = body().width() / 5;
+    double metres = std::pow(10.0, std::floor(std::log10(room * metres_per_point)));
+    for (double step : {5.0, 2.0})
+        if (metres * step / metres_per_point <= room) {
+            metres *= step;
+            break;
+        }
+    const double length = metres / metres_per_point;
+    const double h = 4;
+    canvas.set_pen(Pen{colors::kBlack, 0.5, PenStyle::Solid});
+    for (int i = 0; i < 4; ++i) {
+        canvas.set_brush(Brush{i % 2 == 0 ? colors::kBlack : colors::kWhite, false});
+        canvas.rectangle({left + length * i / 4, top, left + length * (i + 1) / 4, top + h});
+    }
+    canvas.set_brush(Brush{colors::kWhite, true});
+    Font f;
+    f.size = kMinFont;
+    canvas.set_font(f);
+    const std::string end = numtext::format_general(metres) + " m";
+    canvas.text(left, top + h + 1, "0");
+    canvas.text(left + length - canvas.text_width(end) / 2, top + h + 1, end);
 }
 
 void Printout::draw_table(const Part& part, const TableLayout& layout, const Page& page, Canvas& canvas) const {
@@ -464,7 +507,14 @@ void Printout::draw_table(const Part& part, const TableLayout& layout, const Pag
                                                                              : looks_numeric(s);
             const double w = canvas.text_width(s);
             const double tx = right ? right_of(c) - kPad - w : x[static_cast<size_t>(c)] + kPad;
+            const bool flagged = t.flagged.count({t.header_rows + r, c}) > 0;
+            if (flagged) {
+                Font red = plain;
+                red.color = Color{200, 0, 0};
+                canvas.set_font(red);
+            }
             canvas.text(tx, y + (layout.row_height - layout.font * 1.2) / 2, s);
+            if (flagged) canvas.set_font(plain);
         }
         y += layout.row_height;
     }
@@ -495,7 +545,7 @@ void Printout::draw_title_block(Canvas& canvas, int index, const std::string& ca
     // Right to left: page, date, program, scale; the project name takes
     // what is left and is shortened with "..." when it would not fit.
     std::vector<std::string> right_items{page_text, title_.date, title_.program};
-    if (!scale.empty()) right_items.push_back("Scale " + scale);
+    if (!scale.empty()) right_items.push_back(scale);
     canvas.set_font(f);
     const double ty = top + (kTitleBlockHeight - canvas.text_height("Ag")) / 2;
     double x = b.right;
@@ -531,6 +581,59 @@ void Printout::draw_page(int index, Canvas& canvas) const {
         draw_drawing(part, canvas, scale);
     }
     draw_title_block(canvas, index, caption, scale);
+}
+
+std::optional<double> plan_scale(const std::vector<PlanSegment>& segments) {
+    std::vector<std::pair<double, double>> ratios;  // (metres per unit, units)
+    for (const auto& s : segments) {
+        const double horizontal = std::sqrt(std::max(0.0, s.length * s.length - s.rise * s.rise));
+        if (s.units >= 10 && horizontal > 0) ratios.push_back({horizontal / s.units, s.units});
+    }
+    if (ratios.size() < 2) return std::nullopt;
+    std::vector<double> sorted;
+    for (const auto& r : ratios) sorted.push_back(r.first);
+    std::nth_element(sorted.begin(), sorted.begin() + static_cast<long>(sorted.size() / 2), sorted.end());
+    const double median = sorted[sorted.size() / 2];
+    double metres = 0, units = 0;
+    for (const auto& [ratio, u] : ratios) {
+        if (std::abs(ratio - median) > median * (0.05 + 1.5 / u)) return std::nullopt;
+        metres += ratio * u;
+        units += u;
+    }
+    return metres / units;
+}
+
+std::vector<PlanSegment> plan_segments(const PlanPoints& x, const PlanPoints& y, const PlanPoints& nodes,
+                                       const Grid& pipes, int from) {
+    std::map<std::pair<std::string, std::string>, PlanSegment> by_ends;
+    for (int r = pipes.fixed_rows(); r < pipes.row_count(); ++r) {
+        const auto length = numtext::read_shown(pipes(from + 2, r));
+        if (pipes(from, r).empty() || !length) continue;
+        PlanSegment s;
+        s.length = length->value;
+        s.rise = numtext::read_lenient(pipes(from + 4, r)) - numtext::read_lenient(pipes(from + 3, r));
+        by_ends[{pipes(from, r), pipes(from + 1, r)}] = s;
+        by_ends[{pipes(from + 1, r), pipes(from, r)}] = s;
+    }
+    std::vector<PlanSegment> out;
+    for (size_t k = 0; k < nodes.size() && k < x.size() && k < y.size(); ++k) {
+        const size_t n = std::min({nodes[k].size(), x[k].size(), y[k].size()});
+        for (size_t i = 0; i + 1 < n; ++i) {
+            const auto it = by_ends.find({nodes[k][i], nodes[k][i + 1]});
+            if (it == by_ends.end()) continue;
+            PlanSegment s = it->second;
+            s.units = std::hypot(numtext::read_lenient(x[k][i + 1]) - numtext::read_lenient(x[k][i]),
+                                 numtext::read_lenient(y[k][i + 1]) - numtext::read_lenient(y[k][i]));
+            out.push_back(s);
+        }
+    }
+    return out;
+}
+
+std::string scale_text(double denominator) {
+    const double magnitude = std::pow(10.0, std::floor(std::log10(std::max(denominator, 1.0))) - 2);
+    const double rounded = std::max(1.0, std::round(denominator / magnitude) * magnitude);
+    return "1:" + numtext::format_fixed(rounded, 0, true);
 }
 
 int print_pages(Printout& printout, Canvas& canvas, const std::function<void()>& new_page) {

@@ -15,8 +15,11 @@
 // that canvas, then draw_page() for each page.
 #include "common/canvas.h"
 #include "common/grid.h"
+#include "common/table_display.h"
 
 #include <functional>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -109,12 +112,17 @@ struct PrintTable {
     std::vector<Span> spans;
     // Numbers are set flush right; text flush left.
     std::vector<bool> right_aligned;  // per column; empty: decided per cell
+    // (row, column) of the cells printed in red, as the table on screen shows
+    // them (a pressure below the minimum).
+    std::set<std::pair<int, int>> flagged;
 };
 
 // The visible columns of a grid, its first `header_rows` rows (default: its
 // fixed rows, at least one) as header rows, its merges over header rows as
-// spans. Trailing empty rows are left out.
-PrintTable table_from_grid(const Grid& grid, const std::string& caption, int header_rows = -1);
+// spans. Trailing empty rows are left out. With a `display`, the cells are
+// printed as the window shows them: its decimals and flagged cells.
+PrintTable table_from_grid(const Grid& grid, const std::string& caption, int header_rows = -1,
+                           const TableDisplay* display = nullptr);
 
 class Printout {
 public:
@@ -122,14 +130,18 @@ public:
     static constexpr double kCaptionFont = 11;  // part captions
     static constexpr double kTableFont = 8;     // preferred cell size
     static constexpr double kMinFont = 7;       // nothing smaller on paper
+    static constexpr double kScaleBarHeight = 18;  // the strip under a plan to scale
 
     Printout(TitleBlock title, PageSize page = {});
 
     // A drawing of `width` x `height` drawing units (pixels of the screen
-    // view) made by `draw`; `scale_of` gives the scale text for a factor of
-    // points per drawing unit (empty: no scale printed).
+    // view) made by `draw`. A plan gives `metres_per_unit`: above 0 the page
+    // shows its scale ("Scale 1:2,350" in the title block, the ratio on this
+    // page size) and a scale bar under the drawing (true however the page is
+    // reproduced); 0 marks a plan not drawn to scale ("Not to scale"). A
+    // drawing with its own axes (a profile, a graph) gives nothing.
     void add_drawing(std::string caption, double width, double height, std::function<void(Canvas&)> draw,
-                     std::function<std::string(double points_per_unit)> scale_of = {});
+                     std::optional<double> metres_per_unit = std::nullopt);
     void add_table(PrintTable table);
     bool empty() const { return parts_.empty(); }
 
@@ -152,7 +164,7 @@ private:
         std::string caption;
         double width = 0, height = 0;
         std::function<void(Canvas&)> draw;
-        std::function<std::string(double)> scale_of;
+        std::optional<double> metres_per_unit;
         bool is_table = false;
         PrintTable table;
     };
@@ -171,6 +183,7 @@ private:
     };
     void layout_table(const Part& part, const Canvas& measure, TableLayout& layout) const;
     void draw_drawing(const Part& part, Canvas& canvas, std::string& scale) const;
+    void draw_scale_bar(Canvas& canvas, double metres_per_point, double left, double top) const;
     void draw_table(const Part& part, const TableLayout& layout, const Page& page, Canvas& canvas) const;
     void draw_title_block(Canvas& canvas, int index, const std::string& caption, const std::string& scale) const;
 
@@ -184,6 +197,34 @@ private:
 // Sends every page of `printout` to `canvas`, calling `new_page` between
 // pages. Returns the page count.
 int print_pages(Printout& printout, Canvas& canvas, const std::function<void()>& new_page);
+
+// A plan segment between two nodes: its length on the plan (drawing units),
+// its pipe's length from the table (metres, along the ground) and the
+// elevation difference of its two ends (metres).
+struct PlanSegment {
+    double units = 0;
+    double length = 0;
+    double rise = 0;
+};
+// Metres per drawing unit when the plan is drawn to scale: every segment of
+// some length agrees with its pipe's horizontal length (within 5% and a
+// unit and a half of rounding) on one ratio. Nothing when fewer than two
+// segments can be compared or they disagree -- a plan sketched by hand, or
+// laid out from a survey with different x and y factors.
+std::optional<double> plan_scale(const std::vector<PlanSegment>& segments);
+
+// The segments of a plan -- pipelines of points with plan positions and node
+// names, as both designers keep them -- matched with the pipes of a table
+// holding, per row below its fixed rows, the "From" and "To" node names, the
+// length and the two ground elevations in columns `from`, `from` + 1, ...,
+// `from` + 4. Segments whose pipe is not in the table are left out.
+using PlanPoints = std::vector<std::vector<std::string>>;
+std::vector<PlanSegment> plan_segments(const PlanPoints& x, const PlanPoints& y, const PlanPoints& nodes,
+                                       const Grid& pipes, int from = 1);
+
+// A scale's denominator rounded for print (3 significant figures) with
+// thousands separators: "1:2,350".
+std::string scale_text(double denominator);
 
 // Today's date as printed in title blocks (YYYY-MM-DD).
 std::string print_date();

@@ -69,41 +69,13 @@ void Worksheet::set_text(int row, int col, std::string text, bool bold) {
     cells_[{row, col}] = WorkbookCell{std::move(text), false, 0, bold, {}};
 }
 
-std::optional<ShownNumber> read_shown_number(const std::string& text) {
-    const size_t first = text.find_first_not_of(" \t");
-    if (first == std::string::npos) return std::nullopt;
-    const std::string t = text.substr(first, text.find_last_not_of(" \t") - first + 1);
-    const size_t dot = t.find('.');
-    const int decimals = dot == std::string::npos ? 0 : static_cast<int>(t.size() - dot - 1);
-    auto zeros = [](int n) { return n > 0 ? "." + std::string(static_cast<size_t>(n), '0') : std::string(); };
-    if (numtext::is_number(t)) {
-        const double v = numtext::read_strict(t);
-        // Trailing zeros ("12.50", "1.670") need a fixed format to show.
-        const bool plain_fixed = t.find_first_of("eE") == std::string::npos && decimals > 0;
-        if (plain_fixed && numtext::format_general(v) != t && numtext::format_fixed(v, decimals) == t)
-            return ShownNumber{v, "0" + zeros(decimals)};
-        return ShownNumber{v, ""};
-    }
-    // Thousands separators, as the fixed patterns "#,##0.00" write them: the
-    // number is taken only when writing it back gives the same text, so a
-    // list such as "1,5" stays text.
-    std::string bare;
-    for (char c : t)
-        if (c != ',') bare.push_back(c);
-    if (bare.size() == t.size() || !numtext::is_number(bare) || bare.find_first_of("eE+") != std::string::npos)
-        return std::nullopt;
-    const double v = numtext::read_strict(bare);
-    if (numtext::format_fixed(v, decimals, true) != t) return std::nullopt;
-    return ShownNumber{v, "#,##0" + zeros(decimals)};
-}
-
 void Worksheet::set_number(int row, int col, double value, bool bold, std::string number_format) {
     cells_[{row, col}] = WorkbookCell{numtext::format_general(value), true, value, bold, std::move(number_format)};
 }
 
 void Worksheet::set_value(int row, int col, const std::string& text, bool bold) {
-    if (auto shown = read_shown_number(text)) {
-        cells_[{row, col}] = WorkbookCell{text, true, shown->value, bold, shown->format};
+    if (auto shown = numtext::read_shown(text)) {
+        cells_[{row, col}] = WorkbookCell{text, true, shown->value, bold, shown->pattern};
     } else {
         set_text(row, col, text, bold);
     }

@@ -19,18 +19,10 @@ struct WorkbookCell {
     double number = 0;
     bool bold = false;
     // Number format of a number cell ("0.00", "#,##0.00"); empty: General.
+    // set_value takes it from numtext::read_shown, so the spreadsheet shows
+    // the number as the table's text does.
     std::string number_format;
 };
-
-// How a spreadsheet should show the number written as `text` so it reads as
-// in the table: "" (General) for a plain number in its shortest form, "0.00"
-// for "12.50", "#,##0.00" for "2,857.99", "#,##0" for "1,250". Nothing when
-// the text is not a number ("Total", "Q= 3.50 l/s", "1,5").
-struct ShownNumber {
-    double value = 0;
-    std::string format;
-};
-std::optional<ShownNumber> read_shown_number(const std::string& text);
 
 struct CellRange {
     int first_row = 0, first_col = 0, last_row = 0, last_col = 0;

@@ -57,6 +57,8 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
     const std::string& text = grid_->cell(c, r);
     switch (role) {
         case Qt::DisplayRole: {
+            if (!is_fixed(c, r) && display_.decimals.count(c))
+                return QString::fromStdString(numtext::to_user_decimal(display_.text(*grid_, c, r), decimal_));
             auto f = formats_.find(c);
             if (f == formats_.end() || is_fixed(c, r) || !numtext::is_number(text))
                 return QString::fromStdString(numtext::to_user_decimal(text, decimal_));
@@ -66,6 +68,14 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
             return QString::fromStdString(shown);
         }
         case Qt::EditRole: return QString::fromStdString(numtext::to_user_decimal(text, decimal_));
+        case Qt::ForegroundRole:
+            if (display_.is_flagged(c, r)) return QColor(200, 0, 0);
+            return {};
+        case Qt::ToolTipRole:
+            // A rounded number shows the value as computed on hover.
+            if (!is_fixed(c, r) && display_.decimals.count(c) && display_.text(*grid_, c, r) != text)
+                return QString::fromStdString(numtext::to_user_decimal(text, decimal_));
+            return {};
         case Qt::BackgroundRole: {
             auto it = colors_.find({c, r});
             if (it != colors_.end()) return it->second;
@@ -76,7 +86,8 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
         case Qt::TextAlignmentRole: {
             if (is_fixed(c, r)) return int(Qt::AlignCenter);
             auto it = right_.find(c);
-            if (it != right_.end() && it->second) return int(Qt::AlignRight | Qt::AlignVCenter);
+            if ((it != right_.end() && it->second) || display_.decimals.count(c))
+                return int(Qt::AlignRight | Qt::AlignVCenter);
             return int(Qt::AlignLeft | Qt::AlignVCenter);
         }
         default: return {};

@@ -6,6 +6,7 @@
 // cell and then tells the owner, which runs the engine command and calls
 // refresh().
 #include "common/grid.h"
+#include "common/table_display.h"
 
 #include <QAbstractTableModel>
 #include <QStyledItemDelegate>
@@ -48,6 +49,13 @@ public:
     // Cells for which `locked` returns true cannot be edited either (a totals
     // row, a column of fixed labels that is not drawn as a header).
     void set_locked_cells(std::function<bool(int col, int row)> locked) { locked_cells_ = std::move(locked); }
+    // Shows a results table's numbers with its columns' decimals, flush
+    // right, and its flagged cells in red (the printed table reads the same
+    // TableDisplay); the cell texts are unchanged and show on hover where
+    // they were rounded. Set again after each calculation, then refresh the
+    // view.
+    void set_table_display(TableDisplay display) { display_ = std::move(display); }
+    const TableDisplay& table_display() const { return display_; }
     // Right-aligns the cells of a column below the fixed rows.
     void set_right_aligned(int col, bool right) { right_[col] = right; }
     // Background colour of one cell (e.g. highlighted totals).
@@ -63,6 +71,7 @@ private:
     Grid* grid_;
     bool read_only_ = false;
     std::map<int, std::string> formats_;
+    TableDisplay display_;
     std::map<int, bool> right_;
     std::map<std::pair<int, int>, QColor> colors_;
     std::string locked_text_;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 namespace velmora {
 namespace {
@@ -181,6 +182,106 @@ TEST(Printout, TableFromGridKeepsVisibleColumnsHeaderSpansAndDropsTrailingEmptyR
     ASSERT_EQ(t.spans.size(), 1u);
     EXPECT_EQ(t.spans[0].col, 1);
     EXPECT_EQ(t.spans[0].cols, 2);
+}
+
+TEST(Printout, TablesPrintWhatTheWindowShows) {
+    // (stored, decimals, shown)
+    struct Case {
+        const char* stored;
+        int decimals;
+        const char* shown;
+    };
+    for (const Case c : {Case{"12.7399999999998", 2, "12.74"}, Case{"2860.4", 2, "2860.40"},
+                         Case{"2,857.99", 2, "2857.99"}, Case{"-0.0471", 3, "-0.047"}, Case{"-0.001", 2, "0.00"},
+                         Case{"610", 0, "610"}, Case{"1.9625", 3, "1.962"}, Case{"Total", 2, "Total"},
+                         Case{"-----", 2, "-----"}, Case{"", 2, ""}})
+        EXPECT_EQ(display_number(c.stored, c.decimals), c.shown) << c.stored;
+
+    Grid g(3, 4, 1, 0);
+    g.set_cell(0, 0, "Pressure");
+    g.set_cell(1, 0, "1.5");  // a header is never reformatted
+    g.set_cell(0, 1, "12.7399999999998");
+    g.set_cell(0, 2, "8.0100000000002");
+    g.set_cell(1, 2, "140");
+    g.set_cell(2, 3, "x");
+    TableDisplay display;
+    display.decimals = {{0, 2}, {1, 0}};
+    display.flagged = {{0, 2}};
+    const PrintTable t = table_from_grid(g, "Pipes", -1, &display);
+    EXPECT_EQ(t.rows[0], (std::vector<std::string>{"Pressure", "1.5", ""}));
+    EXPECT_EQ(t.rows[1][0], "12.74");
+    EXPECT_EQ(t.rows[2][0], "8.01");
+    EXPECT_EQ(t.rows[2][1], "140");
+    EXPECT_EQ(t.flagged, (std::set<std::pair<int, int>>{{2, 0}}));
+    EXPECT_EQ(g(0, 1), "12.7399999999998");  // the grid keeps what was computed
+
+    // The flagged cell alone prints in red.
+    Printout printout({"p", "Kelvaro", "d"});
+    printout.add_table(t);
+    PrintedPages printed(printout);
+    for (const auto& op : printed.pages[0]) {
+        if (op.kind != "text") continue;
+        EXPECT_EQ(op.font.color == colors::kBlack, op.text != "8.01") << op.text;
+    }
+}
+
+TEST(Printout, PlansToScaleCarryTheirScaleAndABar) {
+    // Two pipelines drawn at 0.5 m per unit: 100 units for a 50 m pipe; a
+    // 58.31 m pipe rising 20 m (54.77 m across) drawn 108 units long; 9 m
+    // drawn 18 units.
+    Grid pipes(6, 5, 2, 0);
+    const char* rows[][5] = {{"1", "2", "50", "100", "100"}, {"2", "3", "58.31", "100", "80"}, {"3", "4", "9", "80", "80"}};
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 5; ++c) pipes.set_cell(c + 1, r + 2, rows[r][c]);
+    PlanPoints x{{"0", "100", "100"}, {"100", "118"}}, y{{"0", "0", "108"}, {"108", "108"}};
+    PlanPoints nodes{{"1", "2", "3"}, {"3", "4"}};
+    const auto segments = plan_segments(x, y, nodes, pipes);
+    ASSERT_EQ(segments.size(), 3u);
+    EXPECT_DOUBLE_EQ(segments[1].rise, -20);
+    const auto metres = plan_scale(segments);
+    ASSERT_TRUE(metres.has_value());
+    EXPECT_NEAR(*metres, 0.5, 0.01);
+    // A sketch: one pipe drawn twice too long.
+    x[0][2] = "100";
+    y[0][2] = "216";
+    EXPECT_FALSE(plan_scale(plan_segments(x, y, nodes, pipes)).has_value());
+    EXPECT_FALSE(plan_scale({}).has_value());
+
+    EXPECT_EQ(scale_text(2347.2), "1:2,350");
+    EXPECT_EQ(scale_text(498.7), "1:499");
+    EXPECT_EQ(scale_text(12.3), "1:12");
+
+    for (const double m : {0.5, 0.0}) {
+        Printout printout({"p", "Kelvaro", "d"});
+        printout.add_drawing("Plan", 1000, 500, [](Canvas& c) { c.rectangle({0, 0, 1000, 500}); }, m);
+        printout.add_drawing("Profiles", 1000, 500, [](Canvas& c) { c.rectangle({0, 0, 1000, 500}); });
+        PrintedPages printed(printout);
+        const auto plan = printed.texts(0);
+        const auto profile = printed.texts(1);
+        EXPECT_EQ(std::count_if(profile.begin(), profile.end(), [](const auto& t) { return t.find("cale") != t.npos; }), 0);
+        expect_inside_and_apart(printed, printout.page());
+        if (m == 0) {
+            EXPECT_EQ(std::count(plan.begin(), plan.end(), "Not to scale"), 1);
+            continue;
+        }
+        // 1000 units over the body's 785.2 points: 0.5 m / (0.7852 pt) ...
+        const RectF body = printout.body();
+        const double k = std::min(body.width() / 1000, (body.height() - Printout::kCaptionFont * 1.8 - Printout::kScaleBarHeight) / 500);
+        const std::string expected = "Scale " + scale_text(0.5 / k * 72 / 0.0254);
+        EXPECT_EQ(std::count(plan.begin(), plan.end(), expected), 1) << expected;
+        // The bar: four boxes below the drawing, its length a 1-2-5 figure.
+        std::vector<RectF> boxes;
+        for (const auto& op : printed.pages[0])
+            if (op.kind == "rectangle") boxes.push_back({op.points[0].x, op.points[0].y, op.points[1].x, op.points[1].y});
+        ASSERT_GE(boxes.size(), 5u);
+        const RectF drawing = boxes[0];
+        const RectF last = boxes[4];
+        EXPECT_GT(last.top, drawing.bottom);
+        const double bar_metres = (last.right - boxes[1].left) * 0.5 / k;
+        const auto end = std::find_if(plan.begin(), plan.end(), [](const auto& t) { return t.size() > 2 && t.substr(t.size() - 2) == " m"; });
+        ASSERT_NE(end, plan.end());
+        EXPECT_NEAR(bar_metres, std::stod(*end), 1e-6);
+    }
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "common/errors.h"
+#include "common/numtext.h"
 #include "common/workbook.h"
 #include "test_dir.h"
 
@@ -93,11 +94,11 @@ TEST(Workbook, NumbersAsShownTextsAsTexts) {
         {"-----", false, 0, ""},
     };
     for (const Case& c : cases) {
-        const auto shown = read_shown_number(c.text);
+        const auto shown = numtext::read_shown(c.text);
         ASSERT_EQ(shown.has_value(), c.number) << c.text;
         if (!shown) continue;
         EXPECT_DOUBLE_EQ(shown->value, c.value) << c.text;
-        EXPECT_EQ(shown->format, c.format) << c.text;
+        EXPECT_EQ(shown->pattern, c.format) << c.text;
     }
 
     // Written and read back: number cells (no t="s") with their formats;

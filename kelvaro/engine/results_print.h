@@ -31,6 +31,17 @@ struct PrintRequest {
 inline constexpr int kPrintProfileWidth = 1500;
 inline constexpr int kPrintProfileHeight = 860;
 
+// How the "Spreadsheet" tab shows its two tables, on screen and on paper.
+// Pipes (ZCSG5): length, elevations, grade line, residual pressures and Hf
+// with 2 decimals, flows (L/s) with 3, HWC and cost whole; the diameter is
+// shown as the catalogue names it. Nodes (ZCSG6): flow 3 decimals,
+// elevation, gradient and pressure 2. A residual pressure below the minimum
+// (Edit2, compared at 2 decimals as the design does) is flagged, except the
+// zero pressure where a network starts (at the source and at each break
+// pressure box).
+TableDisplay results_display(const Document& doc);
+TableDisplay nodes_display(const Document& doc);
+
 // Positions that are not numbers throw ConversionError while the pages are
 // drawn.
 Printout results_printout(const Document& doc, const PrintRequest& request);

@@ -360,10 +360,12 @@ QWidget* MainWindow::build_results_tab() {
     results_note_->hide();
     results_view_ = new qt::GridView(&doc_.ZCSG5, tab);
     results_view_->grid_model()->set_read_only(true);
-    results_view_->set_widen_to_fit(qt::GridView::Fit::Headers);
+    // Numbers with their columns' decimals, every column as wide as its
+    // widest text: nothing is cut with an ellipsis.
+    results_view_->set_widen_to_fit(qt::GridView::Fit::Everything);
     nodes_view_ = new qt::GridView(&doc_.ZCSG6, tab);
     nodes_view_->grid_model()->set_read_only(true);
-    nodes_view_->set_widen_to_fit(qt::GridView::Fit::Headers);
+    nodes_view_->set_widen_to_fit(qt::GridView::Fit::Everything);
     nodes_view_->hide();
     auto* export_button = new QPushButton("Export to EXCEL", tab);
     connect(export_button, &QPushButton::clicked, this, &MainWindow::export_to_excel);
@@ -477,7 +479,9 @@ QAction* MainWindow::action(const QString& text_or_hint) const {
 void MainWindow::sync() {
     for (int i = 0; i < 3; ++i) set_text_kept(edits_[i], i == 0 ? doc_.Edit1 : i == 1 ? doc_.Edit2 : doc_.Edit3);
     input_view_->refresh();
+    results_view_->grid_model()->set_table_display(results_display(doc_));
     results_view_->refresh();
+    nodes_view_->grid_model()->set_table_display(nodes_display(doc_));
     nodes_view_->refresh();
     button("To Calculate")->setEnabled(doc_.calculate_enabled);
     action("Print the Spreadsheet")->setEnabled(doc_.print_enabled);

@@ -32,6 +32,13 @@ struct PrintRequest {
 inline constexpr int kPrintProfileWidth = 1500;
 inline constexpr int kPrintProfileHeight = 860;
 
+// How the results table shows its numbers, on screen and on paper: pipe
+// elevations, length, peak factor, flows, velocity, hydraulic radius, draft
+// and tractive force with 2 decimals, the Manning coefficient and the slope
+// (%) with 3, the population whole; pipe and node names, diameter, material
+// and infiltration rate as stored.
+TableDisplay results_display();
+
 // For the tables the results are recomputed for the future and then the
 // current situation exactly as the two views do; the document is left
 // showing the current situation. The drawings are drawn when the pages are.

@@ -326,6 +326,7 @@ QWidget* MainWindow::build_results_tab() {
     results_view_ = new qt::GridView(&doc_.ZCSG5, tab);
     results_view_->grid_model()->set_read_only(true);
     results_view_->set_widen_to_fit(qt::GridView::Fit::Everything);
+    results_view_->grid_model()->set_table_display(results_display());
     auto* export_button = new QPushButton("Export to EXCEL", tab);
     connect(export_button, &QPushButton::clicked, this, &MainWindow::export_to_excel);
     buttons_ << export_button;

@@ -37,6 +37,12 @@ bool write_csv(const Document& doc, const fs::path& file, Messages& messages) {
 
 }  // namespace
 
+TableDisplay sheet_display() {
+    TableDisplay d;
+    for (int c : {0, 1, 2, 3, 6, 7, 8, 9, 10, 11, 12, 13}) d.decimals[c] = 2;
+    return d;
+}
+
 std::string sheet_file_name(const Document& doc) { return doc.archivoproyecto.stem().string() + " -SpreadSheet"; }
 
 Workbook sheet_workbook(const Grid& grid, const std::string& sheet_name) {
@@ -117,7 +123,8 @@ Printout sheet_printout(const Document& doc, const PrintRequest& request) {
             redraw_graph(*copy, quiet, c, false);
         });
     }
-    if (request.sheet) printout.add_table(table_from_grid(doc.StringGrid1, "Spreadsheet", 1));
+    const TableDisplay shown = sheet_display();
+    if (request.sheet) printout.add_table(table_from_grid(doc.StringGrid1, "Spreadsheet", 1, &shown));
     return printout;
 }
 

@@ -23,6 +23,12 @@ inline constexpr const char* kNotSaved = "Not saved";
 inline constexpr const char* kOverProjectFile =
     "The spreadsheet cannot be written over the project's own files. Choose another name.";
 
+// How the result sheet shows its numbers, on screen and on paper: chainages,
+// distances, inner diameters, head losses, velocities, elevations, grade
+// line and pressures with 2 decimals; nominal diameter and pressure class as
+// the catalogue names them; section rows as written.
+TableDisplay sheet_display();
+
 // The proposed name: the project file's name without its extension and
 // " -SpreadSheet".
 std::string sheet_file_name(const Document& doc);

@@ -261,6 +261,8 @@ QWidget* MainWindow::build_sheet_tab() {
         doc_.StringGrid1.set_col_width(c, c < 2 ? 86 : c == 8 || c == 9 ? 100 : 78);
     sheet_ = new qt::GridView(&doc_.StringGrid1, this);
     sheet_->grid_model()->set_read_only(true);
+    sheet_->grid_model()->set_table_display(sheet_display());
+    sheet_->set_widen_to_fit(qt::GridView::Fit::Everything);
     sheet_->setItemDelegate(new SheetDelegate(doc_.StringGrid1, sheet_));
     sheet_->setWordWrap(false);
     return sheet_;
