@@ -4,6 +4,7 @@
 // and no two words are printed over each other. The expected texts come from
 // the CSV export of the same run.
 #include "common/commatext.h"
+#include "common/table_display.h"
 #include "common/textfile.h"
 #include "test_dir.h"
 
@@ -73,9 +74,11 @@ std::vector<Page> read_pdf_words(const fs::path& pdf) {
 }
 
 // The cells of `columns` in the CSV's rows from the line after `after`
-// (skipping `header_rows`) up to the line `until` (or the end).
+// (skipping `header_rows`) up to the line `until` (or the end), as the
+// printed tables show them: a column listed in `decimals` with that many.
 std::vector<std::string> csv_cells(const fs::path& csv, const std::string& after, int header_rows,
-                                   const std::string& until, const std::vector<int>& columns) {
+                                   const std::string& until, const std::vector<int>& columns,
+                                   const std::map<int, int>& decimals = {}) {
     std::vector<std::string> out;
     const auto lines = velmora::textfile::read_lines(csv);
     bool inside = after.empty();
@@ -96,8 +99,11 @@ std::vector<std::string> csv_cells(const fs::path& csv, const std::string& after
         const auto cells = velmora::commatext::read_line(line, velmora::commatext::Dialect::CommasOnly);
         for (int c : columns)
             if (c < static_cast<int>(cells.size()) && !cells[static_cast<size_t>(c)].empty() &&
-                cells[static_cast<size_t>(c)].find(' ') == std::string::npos)
-                out.push_back(cells[static_cast<size_t>(c)]);
+                cells[static_cast<size_t>(c)].find(' ') == std::string::npos) {
+                const auto d = decimals.find(c);
+                out.push_back(d == decimals.end() ? cells[static_cast<size_t>(c)]
+                                                  : velmora::display_number(cells[static_cast<size_t>(c)], d->second));
+            }
     }
     return out;
 }
@@ -254,7 +260,7 @@ TEST(PrintPdf, KelvaroExampleAnd300Pipes) {
                       quoted(csv) + " --pdf " + quoted(pdf)),
                   0);
         // Length and cost of every pipe, and the totals.
-        const auto cells = csv_cells(csv, "Pipelines design", 2, "Nodes hydraulic conditions", {4, 12});
+        const auto cells = csv_cells(csv, "Pipelines design", 2, "Nodes hydraulic conditions", {4, 12}, {{4, 2}, {12, 0}});
         ASSERT_EQ(cells.size(), 2 * (c.pipes + 1));
         check_pdf(pdf, cells, 4, "kelvaro_" + c.project.stem().string());
         check_distance_axis(pdf, "Profiles", true);
@@ -269,7 +275,7 @@ TEST(PrintPdf, MaruletExample) {
                   " --data " + quoted(db) + " --csv " + quoted(csv) + " --pdf " + quoted(pdf)),
               0);
     // Pipe number and length of every pipe; both tables print them.
-    auto cells = csv_cells(csv, "Spreadsheet", 2, "", {0, 5});
+    auto cells = csv_cells(csv, "Spreadsheet", 2, "", {0, 5}, {{5, 2}});
     ASSERT_GE(cells.size(), 2 * 30u);
     const auto once = cells;
     cells.insert(cells.end(), once.begin(), once.end());
@@ -287,7 +293,9 @@ TEST(PrintPdf, TosquinExample) {
     // Every number of the sheet: chainages, lengths, diameters, pressures.
     std::vector<int> all;
     for (int c = 0; c < 14; ++c) all.push_back(c);
-    const auto cells = csv_cells(csv, "", 1, "", all);
+    std::map<int, int> decimals;
+    for (int c : {0, 1, 2, 3, 6, 7, 8, 9, 10, 11, 12, 13}) decimals[c] = 2;
+    const auto cells = csv_cells(csv, "", 1, "", all, decimals);
     ASSERT_GT(cells.size(), 20u);
     check_pdf(pdf, cells, 2, "tosquin_example");
     check_distance_axis(pdf, "Graph", false);

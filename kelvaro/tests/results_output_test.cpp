@@ -64,6 +64,61 @@ TEST(Printout, EveryPipeAndNodeRowIsPrintedAfterThePlanAndProfiles) {
     }
 }
 
+// Two networks: 1 from the source (node 1) to a box at node 3, 2 from the box.
+TEST(Printout, PressuresBelowTheMinimumAreFlaggedAndPrintedAsShown) {
+    Document doc;
+    doc.last_file = "/p/Village.bra";
+    doc.Edit2 = "10";
+    doc.bpbnudos = {"1", "3"};
+    // network, pipe, from, to, ..., pressure from (17), to (18)
+    const std::vector<std::vector<std::string>> rows{{"1", "1", "1", "2", "0", "12.7399999999998"},
+                                                     {"1", "2", "2", "3", "12.7399999999998", "9.9950000001"},
+                                                     {"2", "3", "3", "4", "0", "-0.5"},
+                                                     {"2", "4", "4", "5", "-0.5", "10.004"}};
+    doc.ZCSG5.set_row_count(2 + 4 + 1);
+    for (int i = 0; i < 4; ++i) {
+        const auto& row = rows[static_cast<size_t>(i)];
+        for (int c = 0; c < 4; ++c) doc.ZCSG5.set_cell(c, 2 + i, row[static_cast<size_t>(c)]);
+        doc.ZCSG5.set_cell(17, 2 + i, row[4]);
+        doc.ZCSG5.set_cell(18, 2 + i, row[5]);
+    }
+    doc.ZCSG5.set_cell(0, 6, "Total");
+    const TableDisplay shown = results_display(doc);
+    // 9.995 rounds to 10.00 (not below); the zero where each network starts
+    // is no shortfall; -0.5 arriving and leaving node 4 is.
+    EXPECT_EQ(shown.flagged, (std::set<std::pair<int, int>>{{18, 4}, {17, 5}}));
+    EXPECT_EQ(shown.text(doc.ZCSG5, 17, 3), "12.74");
+    EXPECT_EQ(shown.text(doc.ZCSG5, 18, 3), "10.00");
+
+    // Nodes: the box's first row in network 2 starts it; its arrival row in
+    // network 1 is compared.
+    doc.ZCSG6.set_row_count(1 + 4);
+    const std::vector<std::vector<std::string>> nodes{{"1", "1", "0"}, {"1", "3", "9.5"}, {"2", "3", "0"}, {"2", "4", "-0.5"}};
+    for (int i = 0; i < 4; ++i) {
+        doc.ZCSG6.set_cell(0, 1 + i, nodes[static_cast<size_t>(i)][0]);
+        doc.ZCSG6.set_cell(1, 1 + i, nodes[static_cast<size_t>(i)][1]);
+        doc.ZCSG6.set_cell(5, 1 + i, nodes[static_cast<size_t>(i)][2]);
+    }
+    EXPECT_EQ(nodes_display(doc).flagged, (std::set<std::pair<int, int>>{{5, 2}, {5, 4}}));
+
+    // On paper: the rounded pressures, the flagged ones in red.
+    PrintRequest request;
+    request.drawings = false;
+    request.date = "2026-12-13";
+    Printout printout = results_printout(doc, request);
+    PointsCanvas canvas;
+    print_pages(printout, canvas, [] {});
+    std::multiset<std::string> texts, red;
+    for (const auto& op : canvas.ops) {
+        if (op.kind != "text") continue;
+        texts.insert(op.text);
+        if (op.font.color == Color{200, 0, 0}) red.insert(op.text);
+    }
+    EXPECT_EQ(texts.count("12.7399999999998"), 0u);
+    EXPECT_EQ(texts.count("12.74"), 2u);
+    EXPECT_EQ(red, (std::multiset<std::string>{"-0.50", "-0.50", "9.50", "-0.50"}));
+}
+
 TEST(PlanDrawing, PipelinesLabelsAndBoxes) {
     Document doc;
     doc.tramosx = {{"10", "110", "210"}};

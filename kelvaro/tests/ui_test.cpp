@@ -57,14 +57,15 @@ const fs::path kExample = kData / "examples" / "villa_alta.bra";
 
 QString shot(const QString& name) { return qt::screenshot_dir() + "/kelvaro_" + name + ".png"; }
 
-// What a grid view shows, one comma-text line per row (spans show their text once).
+// What a grid view holds, one comma-text line per row (spans show their text
+// once): the texts as computed, which the view rounds for display.
 std::vector<std::string> shown_lines(qt::GridView* view) {
     std::vector<std::string> lines;
     auto* model = view->model();
     for (int r = 0; r < model->rowCount(); ++r) {
         std::vector<std::string> cells;
         for (int c = 0; c < model->columnCount(); ++c)
-            cells.push_back(model->index(r, c).data(Qt::DisplayRole).toString().toStdString());
+            cells.push_back(model->index(r, c).data(Qt::EditRole).toString().toStdString());
         lines.push_back(commatext::write_line(cells));
     }
     return lines;
@@ -81,6 +82,7 @@ private slots:
     void cleanup();
     void paste_readiness_calculate_and_tabs();
     void opened_project_shows_the_rows_the_command_line_writes();
+    void results_show_rounded_numbers_uncut_and_low_pressures_in_red();
     void save_reopen_new_and_close_questions();
     void unsaved_work_survives_close_new_and_open();
     void edited_data_marks_the_results_out_of_date_and_open_clears_them();
@@ -273,6 +275,47 @@ void KelvaroUiTest::opened_project_shows_the_rows_the_command_line_writes() {
     QCOMPARE(w_->results_view()->columnSpan(0, 5), 4);
     QCOMPARE(w_->results_view()->rowSpan(0, 0), 2);
     QVERIFY(w_->nodes_view()->isHidden());
+}
+
+void KelvaroUiTest::results_show_rounded_numbers_uncut_and_low_pressures_in_red() {
+    open_example();
+    // A minimum the terrain cannot give near the source: the design warns
+    // and the pressures below it are flagged.
+    w_->document().Edit2 = "15";
+    messages_.set_default_yes(true);
+    calculate();
+    QVERIFY(!messages_.records().empty());
+    QTest::qWait(50);
+    QVERIFY(qt::save_png(w_.get(), shot("main_spreadsheet_low_pressure")));
+    qt::GridView* view = w_->results_view();
+    const Grid& res = w_->document().ZCSG5;
+    auto* model = view->model();
+    const QFontMetrics fm(view->font());
+    int flagged = 0;
+    for (int r = 2; r < res.row_count(); ++r) {
+        for (int c = 0; c < res.col_count(); ++c) {
+            const QModelIndex at = model->index(r, c);
+            const QString shown = at.data(Qt::DisplayRole).toString();
+            // The stored text stays as computed; the cell shows the rounded
+            // number, never cut.
+            QCOMPARE(at.data(Qt::EditRole).toString().toStdString(), res(c, r));
+            if (view->columnSpan(r, c) == 1 && !shown.isEmpty())
+                QVERIFY2(fm.horizontalAdvance(shown) < view->columnWidth(c), qPrintable(shown));
+        }
+        for (int c : {17, 18}) {
+            const QModelIndex at = model->index(r, c);
+            const bool red = at.data(Qt::ForegroundRole).value<QColor>() == QColor(200, 0, 0);
+            if (res(1, r).empty()) continue;
+            const double p = numtext::read_lenient(res(c, r));
+            const auto& boxes = w_->document().bpbnudos;  // the source and the boxes
+            const bool at_source = c == 17 && std::find(boxes.begin(), boxes.end(), res(2, r)) != boxes.end();
+            QCOMPARE(red, !at_source && numtext::round_to(p, 2) < 15);
+            flagged += red;
+            // Pressures show 2 decimals.
+            QCOMPARE(at.data(Qt::DisplayRole).toString().toStdString(), numtext::format_fixed(p, 2));
+        }
+    }
+    QVERIFY(flagged > 0);
 }
 
 void KelvaroUiTest::save_reopen_new_and_close_questions() {

@@ -148,7 +148,8 @@ TEST(Print, BothSituationsPrintEveryRowAndTheTableIsLeftOnTheCurrentOne) {
     EXPECT_EQ(texts.count("town"), 4u);
     // The merged "Flow [L/s]" header once per table; every pipe in both.
     EXPECT_EQ(texts.count("Flow [L/s]"), 2u);
-    for (int r = 2; r < 5; ++r) EXPECT_GE(texts.count(doc.ZCSG5(kResLength, r)), 2u) << r;
+    // Printed as the window shows them (2 decimals).
+    for (int r = 2; r < 5; ++r) EXPECT_GE(texts.count(results_display().text(doc.ZCSG5, kResLength, r)), 2u) << r;
     EXPECT_TRUE(messages.texts().empty());
 
     // A route chosen on screen is printed after the overview; a node that
