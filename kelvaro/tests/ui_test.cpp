@@ -702,13 +702,13 @@ void KelvaroUiTest::printing_documents_and_previews() {
     QTest::qWait(20);
     const QString dir = qt::screenshot_dir();
     // Pages: plan, profiles, then the pipes and the nodes tables (one page
-    // each for the example on a landscape page; the pipes table continues
-    // in a second band of columns on a portrait one). The orientation set
-    // up for the printer is kept.
+    // each for the example, also on a portrait page now that its numbers
+    // print with their columns' decimals). The orientation set up for the
+    // printer is kept.
     struct Case { const char* name; bool drawings, table; int pages; QPageLayout::Orientation orientation; };
     for (const Case& c : {Case{"all", true, true, 4, QPageLayout::Landscape},
                           Case{"graph", true, false, 2, QPageLayout::Landscape},
-                          Case{"spreadsheet", false, true, 3, QPageLayout::Portrait}}) {
+                          Case{"spreadsheet", false, true, 2, QPageLayout::Portrait}}) {
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setPageOrientation(c.orientation);
