@@ -1,6 +1,7 @@
 #include "common/printout.h"
 
 #include "common/numtext.h"
+#include "common/translate.h"
 
 #include <algorithm>
 #include <cmath>
@@ -408,12 +409,12 @@ void Printout::draw_drawing(const Part& part, Canvas& canvas, std::string& scale
     drawing.finish();
     if (!part.metres_per_unit) return;
     if (!to_scale) {
-        scale = "Not to scale";
+        scale = vtr("Printout", "Not to scale");
         return;
     }
     // k points per unit, 72 points per inch: the denominator of 1:N.
     const double metres_per_point = *part.metres_per_unit / k;
-    scale = "Scale " + scale_text(metres_per_point * 72 / 0.0254);
+    scale = fill(vtr("Printout", "Scale %1"), {scale_text(metres_per_point * 72 / 0.0254)});
     draw_scale_bar(canvas, metres_per_point, left, bottom + 4);
 }
 

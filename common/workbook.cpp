@@ -3,6 +3,7 @@
 #include "common/errors.h"
 #include "common/numtext.h"
 #include "common/textfile.h"
+#include "common/translate.h"
 
 #include <xlsxwriter.h>
 
@@ -48,11 +49,14 @@ std::optional<std::filesystem::path> workbook_file(const std::filesystem::path& 
     const std::string name = file.filename().string();
     std::error_code ec;
     if (ask_before_replacing && std::filesystem::exists(file, ec)) {
-        if (messages.question("\"" + name + "\" already exists. The workbook is written in the Excel workbook format (.xlsx), not as \"" +
-                                  chosen.filename().string() + "\". Do you want to replace \"" + name + "\"?") != Answer::Yes)
+        if (messages.question(fill(vtr("Workbook", "\"%1\" already exists. The workbook is written in the Excel workbook "
+                                                   "format (.xlsx), not as \"%2\". Do you want to replace \"%1\"?"),
+                                   {name, chosen.filename().string()})) != Answer::Yes)
             return std::nullopt;
     } else {
-        messages.notice("The workbook is saved as \"" + name + "\": workbooks are written in the Excel workbook format (.xlsx), not in the 97-2003 format (.xls).");
+        messages.notice(fill(vtr("Workbook", "The workbook is saved as \"%1\": workbooks are written in the Excel "
+                                             "workbook format (.xlsx), not in the 97-2003 format (.xls)."),
+                             {name}));
     }
     return file;
 }
