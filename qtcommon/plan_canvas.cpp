@@ -1,5 +1,7 @@
 #include "qtcommon/plan_canvas.h"
 
+#include "qtcommon/pictures.h"
+
 #include "qtcommon/qt_canvas.h"
 
 #include <QHBoxLayout>
@@ -128,19 +130,7 @@ void red_cross(QPainter& p, QRectF r) {
 
 }  // namespace
 
-QImage box_image() {
-    QImage img(12, 15, QImage::Format_ARGB32);
-    img.fill(Qt::transparent);
-    QPainter p(&img);
-    p.setPen(QPen(Qt::black, 1));
-    p.setBrush(QColor(0, 120, 215));
-    p.drawRect(1, 4, 10, 10);
-    p.setBrush(Qt::white);
-    p.drawRect(3, 1, 6, 3);
-    p.setPen(QPen(Qt::white, 1));
-    p.drawLine(3, 9, 8, 9);
-    return img;
-}
+QImage box_image() { return picture_image("crp"); }
 
 QImage box_marker_image() {
     QImage img(12, 15, QImage::Format_ARGB32);

@@ -1,5 +1,7 @@
 #include "qtcommon/qt_canvas.h"
 
+#include "qtcommon/pictures.h"
+
 #include <QFontMetricsF>
 #include <QPolygonF>
 
@@ -86,15 +88,20 @@ void QtCanvas::text_clipped(const RectF& clip, double x, double y, const std::st
 }
 
 void QtCanvas::image(const std::string& name, double x, double y) {
+    // Pictures keep their size on paper: screen pixels at 96 per inch.
+    const double k = dpi_ > 96 ? dpi_ / 96 : 1;
     auto it = images().find(name);
     if (it != images().end()) {
-        // Pictures keep their size on paper: screen pixels at 96 per inch.
-        if (dpi_ > 96) {
-            const double k = dpi_ / 96;
-            p_->drawImage(QRectF(x, y, it->second.width() * k, it->second.height() * k), it->second);
-        } else {
-            p_->drawImage(QPointF(x, y), it->second);
-        }
+        if (k > 1) p_->drawImage(QRectF(x, y, it->second.width() * k, it->second.height() * k), it->second);
+        else p_->drawImage(QPointF(x, y), it->second);
+        return;
+    }
+    // The designers' own pictures, in vectors (the same in a window, on a
+    // printer and in the command line's PDF).
+    const QSizeF size = picture_size(name);
+    if (!size.isEmpty()) {
+        const QRectF r(x + 0.5 * k, y + 0.5 * k, (size.width() - 1) * k, (size.height() - 1) * k);
+        draw_picture(*p_, name, r);
         return;
     }
     p_->save();

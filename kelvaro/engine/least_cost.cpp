@@ -690,95 +690,28 @@ void write_least_cost_workbook(const Document& doc, const LeastCostDesign& desig
     book.save(file);
 }
 
-namespace {
-
-// Column widths of the printout, in 600-dpi units.
-const std::vector<double> kSegmentWidths{450, 420, 420, 420, 650, 650, 650, 700};
-const std::vector<double> kNodeWidths{450, 420, 700, 1300, 1100};
-const std::vector<double> kSummaryWidths{1700, 900};
-constexpr double kRowHeight = 110;
-constexpr double kFirstRow = 330;
-constexpr double kFoot = 250;  // space kept below the last row for "Page n of N"
-
-struct PrintLine {
-    std::vector<std::string> cells;
-    const std::vector<double>* widths = nullptr;
-    bool bold = false;
-    int header = -1;  // the header line this row belongs under, repeated on a new page
-};
-
-std::vector<PrintLine> print_lines(const Document& doc, const LeastCostDesign& design) {
-    std::vector<PrintLine> lines;
-    const Grid segments = least_cost_segment_table(doc, design);
-    const int segment_header = static_cast<int>(lines.size());
-    for (int r = 0; r < segments.row_count(); ++r)
-        lines.push_back({segments.row(r), &kSegmentWidths, r == 0 || r + 1 == segments.row_count(),
-                         r == 0 ? -1 : segment_header});
-    lines.push_back({{}, &kSummaryWidths});
-    lines.push_back({{"Rule design cost", rule_cost_text(design)}, &kSummaryWidths, true});
-    lines.push_back({{"Saving [%]", saving_text(design)}, &kSummaryWidths, true});
-    lines.push_back({{}, &kSummaryWidths});
-    lines.push_back({{"Nodes"}, &kSummaryWidths, true});
-    const Grid nodes = least_cost_node_table(design);
-    const int node_header = static_cast<int>(lines.size());
-    for (int r = 0; r < nodes.row_count(); ++r)
-        lines.push_back({nodes.row(r), &kNodeWidths, r == 0, r == 0 ? -1 : node_header});
-    return lines;
-}
-
-// The lines of every page, with the header repeated where a table continues.
-std::vector<std::vector<int>> paginate(const std::vector<PrintLine>& lines, double page_height) {
-    const int per_page = std::max(3, static_cast<int>((page_height - kFirstRow - kFoot) / kRowHeight));
-    std::vector<std::vector<int>> pages(1);
-    for (int i = 0; i < static_cast<int>(lines.size()); ++i) {
-        // A table's header does not stay alone at the foot of a page.
-        const bool header_needs_room = i + 1 < static_cast<int>(lines.size()) && lines[i + 1].header == i;
-        if (static_cast<int>(pages.back().size()) + (header_needs_room ? 2 : 1) > per_page) {
-            pages.emplace_back();
-            if (lines[i].header >= 0) pages.back().push_back(lines[i].header);
-        }
-        pages.back().push_back(i);
+Printout least_cost_printout(const Document& doc, const LeastCostDesign& design, const std::string& date) {
+    TitleBlock title;
+    title.project = doc.last_file.empty() ? "Untitled" : doc.last_file.stem().string();
+    title.program = "Kelvaro";
+    title.date = date.empty() ? print_date() : date;
+    Printout printout(title);
+    PrintTable segments = table_from_grid(least_cost_segment_table(doc, design), "Least-cost design", 1);
+    // The comparison closes the table: labels beside the cost column.
+    const size_t cols = segments.rows.front().size();
+    for (const auto& [label, value] : {std::pair<std::string, std::string>{"Rule design cost", rule_cost_text(design)},
+                                       {"Saving [%]", saving_text(design)}}) {
+        std::vector<std::string> row(cols);
+        row[cols - 2] = label;
+        row[cols - 1] = value;
+        segments.rows.push_back(std::move(row));
     }
-    return pages;
-}
-
-}  // namespace
-
-int least_cost_page_count(const Document& doc, const LeastCostDesign& design, double page_height) {
-    return static_cast<int>(paginate(print_lines(doc, design), page_height).size());
-}
-
-void print_least_cost_page(Canvas& canvas, const Document& doc, const LeastCostDesign& design, int page,
-                           double page_height, const std::string& title) {
-    const auto lines = print_lines(doc, design);
-    const auto pages = paginate(lines, page_height);
-    if (page < 0 || page >= static_cast<int>(pages.size())) return;
-    canvas.set_pen(Pen{});
-    canvas.set_font(Font{"Times New Roman", 13, true, false, true, 0, colors::kBlack});
-    canvas.text(0, 100, title.empty() ? std::string("Least-cost design") : "Least-cost design - " + title);
-    const Font cell{"Arial", 7, false, false, false, 0, colors::kBlack};
-    Font bold = cell;
-    bold.bold = true;
-    double y = kFirstRow;
-    for (int index : pages[page]) {
-        const PrintLine& line = lines[index];
-        double left = 0;
-        canvas.set_font(line.bold ? bold : cell);
-        for (size_t c = 0; c < line.cells.size() && c < line.widths->size(); ++c) {
-            const double right = left + (*line.widths)[c];
-            canvas.text_clipped(RectF{left, y, right - 30, y + kRowHeight}, left + 30, y + 20, line.cells[c]);
-            left = right;
-        }
-        if (line.cells.size() > 1) {  // a rule under every table row
-            canvas.set_pen(Pen{colors::kSilver, 1, PenStyle::Solid});
-            canvas.line(0, y + kRowHeight - 10, left, y + kRowHeight - 10);
-            canvas.set_pen(Pen{});
-        }
-        y += kRowHeight;
-    }
-    canvas.set_font(cell);
-    canvas.text(0, page_height - kFoot + 80,
-                "Page " + std::to_string(page + 1) + " of " + std::to_string(pages.size()));
+    segments.key_columns = 2;
+    printout.add_table(std::move(segments));
+    PrintTable nodes = table_from_grid(least_cost_node_table(design), "Least-cost design: nodes", 1);
+    nodes.key_columns = 2;
+    printout.add_table(std::move(nodes));
+    return printout;
 }
 
 bool least_cost_export_command(Document& doc, const LeastCostDesign& design, FileDialogs& dialogs,

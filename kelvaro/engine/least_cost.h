@@ -30,6 +30,7 @@
 // checked against the minimum before it is returned.
 #include "common/canvas.h"
 #include "common/ports.h"
+#include "common/printout.h"
 #include "kelvaro/engine/document.h"
 
 #include <filesystem>
@@ -106,13 +107,12 @@ void write_least_cost_csv(const Document& doc, const LeastCostDesign& design, co
 void write_least_cost_workbook(const Document& doc, const LeastCostDesign& design,
                                const std::filesystem::path& file);
 
-// The printout of the "Least Cost" tab, in the units of a 600-dpi page as the
-// results table prints: the title on every page, the segment table with its
-// header row repeated at the top of each page it continues on, the two costs
-// and the saving, then the node table; "Page n of N" at the foot.
-int least_cost_page_count(const Document& doc, const LeastCostDesign& design, double page_height);
-void print_least_cost_page(Canvas& canvas, const Document& doc, const LeastCostDesign& design, int page,
-                           double page_height, const std::string& title);
+// The printout of the "Least Cost" tab, as pages of the shared page model:
+// the segment table with its "Total" row followed by the rule design's cost
+// and the saving beside the cost column, then the node table; each continued
+// over as many pages as its rows need with its header repeated, and the
+// title block (project, program, date, "Page n of N") on every page.
+Printout least_cost_printout(const Document& doc, const LeastCostDesign& design, const std::string& date = {});
 
 // "Export to EXCEL" of the "Least Cost" tab: the save dialog with the filters
 // of the Spreadsheet's export (proposed name "<last file> -LeastCost"), then

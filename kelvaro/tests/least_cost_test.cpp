@@ -512,6 +512,41 @@ TEST(LeastCost, CommaTextLayout) {
                                        nt::format_fixed(second.grade, 2) + "," + nt::format_fixed(second.pressure, 2));
 }
 
+// The tab's printout on the shared page model: every segment's cost and every
+// node once, the comparison after the "Total", a title block on every page.
+TEST(LeastCost, PrintoutHoldsEveryRowAndTheComparison) {
+    Document doc = example();
+    doc.last_file = "/p/villa_alta.bra";
+    calculate(doc);
+    const LeastCostDesign design = least_cost_design(doc);
+    Printout printout = least_cost_printout(doc, design, "2026-12-13");
+    struct Points : RecordingCanvas {
+        double dpi() const override { return 72; }
+    } canvas;
+    const int pages = print_pages(printout, canvas, [] {});
+    EXPECT_GE(pages, 2);
+    std::multiset<std::string> texts;
+    std::vector<std::string> order;
+    for (const auto& op : canvas.ops)
+        if (op.kind == "text") {
+            texts.insert(op.text);
+            order.push_back(op.text);
+        }
+    EXPECT_EQ(texts.count("villa_alta"), static_cast<size_t>(pages));
+    EXPECT_EQ(texts.count("Page " + std::to_string(pages) + " of " + std::to_string(pages)), 1u);
+    std::multiset<std::string> costs;
+    for (const auto& s : design.segments) costs.insert(nt::format_fixed(s.cost, 2));
+    for (const auto& c : costs) EXPECT_GE(texts.count(c), costs.count(c)) << c;
+    for (const auto& n : design.nodes) EXPECT_GE(texts.count(nt::format_fixed(n.grade, 2)), 1u) << n.node;
+    const auto total = std::find(order.begin(), order.end(), "Total");
+    const auto rule = std::find(order.begin(), order.end(), "Rule design cost");
+    ASSERT_NE(rule, order.end());
+    EXPECT_LT(total, rule);
+    EXPECT_EQ(*(rule + 1), rule_cost_text(design));
+    EXPECT_EQ(*(rule + 2), "Saving [%]");
+    EXPECT_EQ(*(rule + 3), saving_text(design));
+}
+
 TEST(LeastCost, BadInputStopsWithAMessageNamingThePipeNodeOrRow) {
     struct Case {
         const char* what;

@@ -2,6 +2,7 @@
 
 #include "common/errors.h"
 #include "common/numtext.h"
+#include "qtcommon/page_printer.h"
 #include "qtcommon/print_dialog.h"
 #include "qtcommon/qt_canvas.h"
 
@@ -124,20 +125,11 @@ void LeastCostTab::sync() {
 
 int LeastCostTab::print_to(QPrinter& printer) {
     if (!design_) return 0;
-    printer.setResolution(600);  // the units the printout is laid out in
-    printer.setPageOrientation(QPageLayout::Portrait);
+    // The shared page model, in points, on the page and orientation the
+    // printer was set up with.
     printer.setDocName(qs(doc_->last_file.string()));
-    QPainter painter;
-    if (!painter.begin(&printer)) return 0;
-    const double height = printer.pageLayout().paintRectPixels(printer.resolution()).height();
-    const int pages = least_cost_page_count(*doc_, *design_, height);
-    qt::QtCanvas canvas(&painter, printer.logicalDpiX());
-    for (int page = 0; page < pages; ++page) {
-        if (page > 0) printer.newPage();
-        print_least_cost_page(canvas, *doc_, *design_, page, height, doc_->last_file.string());
-    }
-    painter.end();
-    return pages;
+    Printout printout = least_cost_printout(*doc_, *design_);
+    return qt::print_printout(printer, printout);
 }
 
 void LeastCostTab::print() {

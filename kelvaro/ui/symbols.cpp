@@ -28,7 +28,6 @@ void register_symbols() {
     static bool done = false;
     if (done) return;
     done = true;
-    qt::QtCanvas::register_image("crp", qt::box_image());
     qt::QtCanvas::register_image("marker", marker_symbol());
 }
 

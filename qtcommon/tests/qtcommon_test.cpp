@@ -1,6 +1,7 @@
 #include "qtcommon/grid_view.h"
 #include "qtcommon/plan_canvas.h"
 #include "qtcommon/print_dialog.h"
+#include "qtcommon/pictures.h"
 #include "qtcommon/qt_canvas.h"
 #include "qtcommon/qt_ports.h"
 #include "qtcommon/tab_lock.h"
@@ -243,6 +244,34 @@ void QtCommonTest::canvas_paints_with_qpainter() {
         }
         QCOMPARE(QColor(page.pixel(3, 3)), QColor(Qt::green));
         QCOMPARE(QColor(page.pixel(8, 8)), dpi > 96 ? QColor(Qt::green) : QColor(Qt::white));
+    }
+
+    // The designers' own pictures need no registration: a canvas without the
+    // program's window (the command line's PDF) draws the same box and
+    // valves, at paper size on a finer device; an unknown name is a frame.
+    for (const char* name : {"crp", "Crp", "Va", "Vl"}) {
+        for (double dpi : {96.0, 288.0}) {
+            const double k = dpi / 96;
+            QImage page(int(40 * k), int(40 * k), QImage::Format_RGB32);
+            page.fill(Qt::white);
+            {
+                QPainter painter(&page);
+                QtCanvas canvas(&painter, dpi);
+                canvas.image(name, 10 * k, 10 * k);
+            }
+            // Coloured inside its 12-pixel box (scaled), white well outside.
+            int coloured = 0;
+            for (int y = 0; y < page.height(); ++y)
+                for (int x = 0; x < page.width(); ++x) {
+                    const QColor c(page.pixel(x, y));
+                    if (c.saturation() > 60) {
+                        ++coloured;
+                        QVERIFY2(x >= 10 * k - 1 && x <= 22 * k + 1 && y >= 10 * k - 1 && y <= 25 * k + 1, name);
+                    }
+                }
+            QVERIFY2(coloured > 20 * k * k, name);
+        }
+        QVERIFY(!picture_image(name).isNull());
     }
 }
 

@@ -154,7 +154,6 @@ MainWindow::MainWindow(const Folders& folders, std::filesystem::path help_file, 
       help_file_(std::move(help_file)),
       open_url_([](const QUrl& url) { return QDesktopServices::openUrl(url); }) {
     setWindowTitle(kCaption);
-    register_symbols();
     doc_.carpetadatos = folders.database_dir(Program::Tosquin);
     doc_.carpetaproyectos = folders.projects_dir(Program::Tosquin);
 

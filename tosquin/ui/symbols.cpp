@@ -1,6 +1,6 @@
 #include "tosquin/ui/symbols.h"
 
-#include "qtcommon/qt_canvas.h"
+#include "qtcommon/pictures.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -9,6 +9,11 @@
 
 namespace velmora::tosquin::ui {
 namespace {
+
+// The graph's pictures, as every canvas draws them.
+void draw_box(QPainter& p, QRectF r) { qt::draw_picture(p, "Crp", r); }
+void draw_air_valve(QPainter& p, QRectF r) { qt::draw_picture(p, "Va", r); }
+void draw_washout_valve(QPainter& p, QRectF r) { qt::draw_picture(p, "Vl", r); }
 
 // A small pointer in the top-left corner of every cursor: the hot spot.
 void draw_pointer(QPainter& p) {
@@ -24,33 +29,6 @@ void draw_pointer(QPainter& p) {
     p.setPen(QPen(Qt::white, 1));
     p.setBrush(Qt::black);
     p.drawPath(arrow);
-}
-
-void draw_box(QPainter& p, QRectF r) {
-    p.setPen(QPen(QColor(0, 0, 128), 1.2));
-    p.setBrush(QColor(120, 170, 230));
-    p.drawRect(r);
-    p.setPen(QPen(QColor(0, 0, 128), 1));
-    p.drawLine(QPointF(r.left(), r.top() + r.height() * 0.45), QPointF(r.right(), r.top() + r.height() * 0.45));
-}
-
-void draw_air_valve(QPainter& p, QRectF r) {
-    p.setPen(QPen(QColor(128, 0, 0), 1.2));
-    p.setBrush(QColor(255, 90, 90));
-    p.drawEllipse(r);
-    p.setPen(QPen(Qt::white, 1.4));
-    QPointF c = r.center();
-    p.drawLine(QPointF(c.x(), r.bottom() - 2), QPointF(c.x(), r.top() + 2));
-    p.drawLine(QPointF(c.x() - 2.5, r.top() + 4.5), QPointF(c.x(), r.top() + 2));
-    p.drawLine(QPointF(c.x() + 2.5, r.top() + 4.5), QPointF(c.x(), r.top() + 2));
-}
-
-void draw_washout_valve(QPainter& p, QRectF r) {
-    QPolygonF tri;
-    tri << r.topLeft() << r.topRight() << QPointF(r.center().x(), r.bottom());
-    p.setPen(QPen(QColor(0, 90, 0), 1.2));
-    p.setBrush(QColor(80, 190, 80));
-    p.drawPolygon(tri);
 }
 
 void draw_eraser(QPainter& p) {
@@ -81,21 +59,7 @@ void draw_cross_arrows(QPainter& p, QPointF c, double s, bool filled) {
 
 }  // namespace
 
-QImage symbol_image(const char* name) {
-    QImage img(12, 15, QImage::Format_ARGB32);
-    if (std::strcmp(name, "Crp") != 0) img = QImage(12, 12, QImage::Format_ARGB32);
-    img.fill(Qt::transparent);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    if (std::strcmp(name, "Crp") == 0) draw_box(p, QRectF(0.5, 0.5, 11, 14));
-    else if (std::strcmp(name, "Va") == 0) draw_air_valve(p, QRectF(0.5, 0.5, 11, 11));
-    else draw_washout_valve(p, QRectF(0.5, 0.5, 11, 11));
-    return img;
-}
-
-void register_symbols() {
-    for (const char* name : {"Crp", "Va", "Vl"}) qt::QtCanvas::register_image(name, symbol_image(name));
-}
+QImage symbol_image(const char* name) { return qt::picture_image(name); }
 
 QPixmap cursor_pixmap(GraphCursor cursor) {
     QPixmap pm(32, 32);
