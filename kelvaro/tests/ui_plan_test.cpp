@@ -42,13 +42,14 @@ const fs::path kData = KELVARO_DATA_DIR;
 
 QString shot(const QString& name) { return qt::screenshot_dir() + "/kelvaro_" + name + ".png"; }
 
+// What the results view holds: the texts as computed (shown rounded).
 std::vector<std::string> shown_lines(qt::GridView* view) {
     std::vector<std::string> lines;
     auto* model = view->model();
     for (int r = 0; r < model->rowCount(); ++r) {
         std::vector<std::string> cells;
         for (int c = 0; c < model->columnCount(); ++c)
-            cells.push_back(model->index(r, c).data(Qt::DisplayRole).toString().toStdString());
+            cells.push_back(model->index(r, c).data(Qt::EditRole).toString().toStdString());
         lines.push_back(commatext::write_line(cells));
     }
     return lines;
