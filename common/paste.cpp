@@ -1,4 +1,5 @@
 #include "common/paste.h"
+#include "common/translate.h"
 
 #include <algorithm>
 
@@ -64,15 +65,22 @@ Result into_grid(Grid& grid, std::string_view text, int left, int top, int max_r
 std::string not_held_message(const Result& result, int max_rows) {
     std::string text;
     if (result.rows_not_held > 0) {
-        text = std::to_string(result.rows_not_held) +
-               (result.rows_not_held == 1 ? " row of the pasted text was" : " rows of the pasted text were") +
-               " not pasted: the table holds at most " + std::to_string(max_rows) + " rows.";
+        text =
+            fill(result.rows_not_held == 1
+                     ? vtr("Messages", "%1 row of the pasted text was not pasted: the table holds at most %2 rows.")
+                     : vtr("Messages", "%1 rows of the pasted text were not pasted: the table holds at most %2 rows."),
+                 {std::to_string(result.rows_not_held), std::to_string(max_rows)});
     }
     if (result.cols_not_held > 0) {
         if (!text.empty()) text += "\n";
-        text += std::to_string(result.cols_not_held) +
-                (result.cols_not_held == 1 ? " column of the pasted text lies" : " columns of the pasted text lie") +
-                " beyond the table's last column and were not pasted.";
+        text +=
+            fill(result.cols_not_held == 1 ? vtr("Messages",
+                                                 "%1 column of the pasted text lies beyond the table's last column and "
+                                                 "were not pasted.")
+                                           : vtr("Messages",
+                                                 "%1 columns of the pasted text lie beyond the table's last column and "
+                                                 "were not pasted."),
+                 {std::to_string(result.cols_not_held)});
     }
     return text;
 }

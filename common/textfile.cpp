@@ -1,6 +1,7 @@
 #include "common/textfile.h"
 
 #include "common/errors.h"
+#include "common/translate.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -97,7 +98,7 @@ void write_temp(const std::filesystem::path& tmp, const std::filesystem::path& t
     if (!ok) {
         std::error_code ec;
         std::filesystem::remove(tmp, ec);
-        throw FileError(file_message(target, err ? std::strerror(err) : "write failed"));
+        throw FileError(file_message(target, err ? std::strerror(err) : vtr("Files", "write failed")));
     }
 }
 
@@ -106,7 +107,7 @@ void rename_over(const std::filesystem::path& tmp, const std::filesystem::path& 
     std::filesystem::rename(tmp, target, ec);
     if (ec) {
         std::filesystem::remove(tmp, ec);
-        throw FileError(file_message(target, "cannot replace the file"));
+        throw FileError(file_message(target, vtr("Files", "cannot replace the file")));
     }
 }
 
@@ -137,9 +138,7 @@ std::string encode(const std::vector<std::string>& lines, Encoding encoding) {
 }  // namespace
 
 std::string file_message(const std::filesystem::path& file, std::string_view what) {
-    std::string m = "File \"" + file.string() + "\": ";
-    m.append(what);
-    return m;
+    return fill(vtr("Files", "File \"%1\": %2"), {file.string(), std::string(what)});
 }
 
 std::string cp1252_to_utf8(std::string_view bytes) {
@@ -232,12 +231,14 @@ std::string utf8_to_utf16le(std::string_view text) {
 
 std::string read_bytes(const std::filesystem::path& file) {
     std::error_code ec;
-    if (!std::filesystem::exists(file, ec)) throw FileError(file_message(file, "the file does not exist"));
-    if (std::filesystem::is_directory(file, ec)) throw FileError(file_message(file, "is a folder, not a file"));
+    if (!std::filesystem::exists(file, ec))
+        throw FileError(file_message(file, vtr("Files", "the file does not exist")));
+    if (std::filesystem::is_directory(file, ec))
+        throw FileError(file_message(file, vtr("Files", "is a folder, not a file")));
     std::ifstream in(file, std::ios::binary);
-    if (!in) throw FileError(file_message(file, "cannot be opened for reading"));
+    if (!in) throw FileError(file_message(file, vtr("Files", "cannot be opened for reading")));
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) throw FileError(file_message(file, "read failed"));
+    if (in.bad()) throw FileError(file_message(file, vtr("Files", "read failed")));
     return bytes;
 }
 
@@ -334,7 +335,8 @@ void AtomicGroup::commit() {
     // files before it were replaced: refuse the whole group first.
     for (const auto& [file, bytes] : files_) {
         std::error_code ec;
-        if (std::filesystem::is_directory(file, ec)) throw FileError(file_message(file, "is a folder, not a file"));
+        if (std::filesystem::is_directory(file, ec))
+            throw FileError(file_message(file, vtr("Files", "is a folder, not a file")));
     }
     std::vector<std::filesystem::path> temps;
     try {

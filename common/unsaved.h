@@ -5,13 +5,14 @@
 // save succeeded (a project with no name, a cancelled save dialog or a failed
 // write stop it); "No" discards; "Cancel" or closing the question stops it.
 #include "common/ports.h"
+#include "common/translate.h"
 
 #include <functional>
 #include <string>
 
 namespace velmora {
 
-inline constexpr const char* kSaveChangesQuestion = "Would you like to save the changes?";
+inline constexpr const char* kSaveChangesQuestion = VT_NOOP("Messages", "Would you like to save the changes?");
 
 // True when the command may go on. `save` returns true when the document was
 // saved; an exception it throws is shown as an error and stops the command.

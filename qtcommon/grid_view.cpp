@@ -2,6 +2,7 @@
 
 #include "common/numtext.h"
 
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QContextMenuEvent>
@@ -60,6 +61,10 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
             if (!is_fixed(c, r) && display_.decimals.count(c))
                 return QString::fromStdString(numtext::to_user_decimal(display_.text(*grid_, c, r), decimal_));
             auto f = formats_.find(c);
+            // Headers are kept in English (VT_NOOP("Table", ...) in the
+            // engines) and shown in the user's language.
+            if (is_fixed(c, r) && !text.empty() && !numtext::is_number(text))
+                return QCoreApplication::translate("Table", text.c_str());
             if (f == formats_.end() || is_fixed(c, r) || !numtext::is_number(text))
                 return QString::fromStdString(numtext::to_user_decimal(text, decimal_));
             std::string shown = numtext::format_pattern(numtext::read_strict(text), f->second);

@@ -1,5 +1,6 @@
 #include "qtcommon/http_fetch.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -45,12 +46,15 @@ QByteArray http_fetch(const QString& url, const FetchProgress& progress, int tim
     QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
     QString error = reply->error() != QNetworkReply::NoError ? reply->errorString() : QString();
     reply->deleteLater();
-    if (status >= 400) throw std::runtime_error(("HTTP error " + QString::number(status) + " for " + url).toStdString());
+    if (status >= 400)
+        throw std::runtime_error(
+            QCoreApplication::translate("Launcher", "HTTP error %1 for %2").arg(status).arg(url).toStdString());
     // A server that closes the connection before the announced length arrived
     // is a cut transfer, whether or not the closing reached Qt as an error
     // first (that depends on how the last packets arrive).
     if (length.isValid() && length.toLongLong() != data.size())
-        throw std::runtime_error(("The transfer of " + url + " ended before its end").toStdString());
+        throw std::runtime_error(
+            QCoreApplication::translate("Launcher", "The transfer of %1 ended before its end").arg(url).toStdString());
     if (!error.isEmpty()) throw std::runtime_error(error.toStdString());
     return data;
 }

@@ -4,6 +4,7 @@
 
 #include "qtcommon/qt_canvas.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -243,7 +244,9 @@ QToolButton* PlanTools::add(QWidget* parent, const QString& hint, PlanToolGlyph 
     auto* b = new QToolButton(parent);
     b->setIcon(plan_tool_icon(glyph));
     b->setIconSize(QSize(24, 24));
-    b->setToolTip(hint);
+    // Named by the English hint (marked QT_TRANSLATE_NOOP("PlanTools", ...)
+    // where the plan views add it), shown in the user's language.
+    b->setToolTip(QCoreApplication::translate("PlanTools", hint.toUtf8().constData()));
     b->setObjectName(hint);
     buttons_ << b;
     return b;
@@ -251,7 +254,7 @@ QToolButton* PlanTools::add(QWidget* parent, const QString& hint, PlanToolGlyph 
 
 QToolButton* PlanTools::find(const QString& hint) const {
     for (QToolButton* b : buttons_)
-        if (b->toolTip() == hint) return b;
+        if (b->objectName() == hint) return b;
     return nullptr;
 }
 

@@ -16,7 +16,7 @@ namespace velmora::qt {
 
 PrintDialog::PrintDialog(QWidget* parent, const QString& graph_caption)
     : QDialog(parent), printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
-    setWindowTitle("Printing");
+    setWindowTitle(tr("Printing"));
     // Drawings and wide tables read best across the sheet; the printer's
     // setup can turn it, and what it chooses is kept for the print.
     printer_->setPageOrientation(QPageLayout::Landscape);
@@ -31,18 +31,18 @@ PrintDialog::PrintDialog(QWidget* parent, const QString& graph_caption)
     choose_printer(printers_->currentIndex());
     connect(printers_, &QComboBox::activated, this, &PrintDialog::choose_printer);
 
-    setup_ = new QPushButton("Printer Setup", this);
+    setup_ = new QPushButton(tr("Printer Setup"), this);
     connect(setup_, &QPushButton::clicked, this, &PrintDialog::printer_setup);
 
     auto* top = new QHBoxLayout;
-    top->addWidget(new QLabel("Printer", this));
+    top->addWidget(new QLabel(tr("Printer"), this));
     top->addWidget(printers_, 1);
     top->addWidget(setup_);
 
     auto* group = new QGroupBox(this);
-    all_ = new QRadioButton("All", group);
+    all_ = new QRadioButton(tr("All"), group);
     graph_ = new QRadioButton(graph_caption, group);
-    sheet_ = new QRadioButton("Spreadsheet", group);
+    sheet_ = new QRadioButton(tr("Spreadsheet"), group);
     all_->setChecked(true);
     auto* radios = new QHBoxLayout(group);
     radios->addWidget(all_);
@@ -50,8 +50,8 @@ PrintDialog::PrintDialog(QWidget* parent, const QString& graph_caption)
     radios->addWidget(sheet_);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setText("OK");
-    buttons->button(QDialogButtonBox::Cancel)->setText("Cancel");
+    buttons->button(QDialogButtonBox::Ok)->setText(tr("OK"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(tr("Cancel"));
     connect(buttons, &QDialogButtonBox::accepted, this, &PrintDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &PrintDialog::reject);
 
@@ -94,11 +94,11 @@ void PrintDialog::choose_printer(int index) {
 // the print. A printer picked inside that window becomes the selection.
 void PrintDialog::printer_setup() {
     QPrintDialog dialog(printer_.get(), this);
-    dialog.setWindowTitle("Printer Setup");
+    dialog.setWindowTitle(tr("Printer Setup"));
     dialog.setOptions(QAbstractPrintDialog::PrintShowPageSize);
     // It sets the printer up; the print itself starts from "Printing".
     if (auto* box = dialog.findChild<QDialogButtonBox*>())
-        if (QPushButton* ok = box->button(QDialogButtonBox::Ok)) ok->setText("OK");
+        if (QPushButton* ok = box->button(QDialogButtonBox::Ok)) ok->setText(tr("OK"));
     if (dialog.exec() != QDialog::Accepted) return;
     const int k = printer_->outputFormat() == QPrinter::PdfFormat ? printers_->findText(pdf_entry())
                                                                    : printers_->findText(printer_->printerName());
@@ -107,7 +107,7 @@ void PrintDialog::printer_setup() {
 
 void PrintDialog::accept() {
     if (to_pdf()) {
-        QString file = QFileDialog::getSaveFileName(this, "Print to PDF", pdf_file_, "PDF files (*.pdf)");
+        QString file = QFileDialog::getSaveFileName(this, tr("Print to PDF"), pdf_file_, tr("PDF files (*.pdf)"));
         if (file.isEmpty()) return;  // stay open: no file, no printing
         if (!file.endsWith(".pdf", Qt::CaseInsensitive)) file += ".pdf";
         pdf_file_ = file;

@@ -8,6 +8,13 @@
 namespace velmora::qt {
 namespace {
 QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+// The titles the engines give their message boxes, in the user's language
+// (the texts come translated through the engines' hook).
+[[maybe_unused]] const char* const kTitles[] = {
+    QT_TRANSLATE_NOOP("Messages", "Warning"), QT_TRANSLATE_NOOP("Messages", "Error"),
+    QT_TRANSLATE_NOOP("Messages", "Information"), QT_TRANSLATE_NOOP("Messages", "AVISO")};
+QString title_text(const std::string& title) { return QCoreApplication::translate("Messages", title.c_str()); }
 }  // namespace
 
 QtMessages::QtMessages(QWidget* parent, QString app_title) : parent_(parent), title_(std::move(app_title)) {}
@@ -15,22 +22,24 @@ QtMessages::QtMessages(QWidget* parent, QString app_title) : parent_(parent), ti
 void QtMessages::notice(const std::string& text) { QMessageBox::information(parent_, title_, qs(text)); }
 
 void QtMessages::warning(const std::string& title, const std::string& text) {
-    QMessageBox::warning(parent_, qs(title), qs(text));
+    QMessageBox::warning(parent_, title_text(title), qs(text));
 }
 
 Answer QtMessages::question(const std::string& text, const std::string& title) {
-    auto b = QMessageBox::question(parent_, qs(title), qs(text), QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+    auto b = QMessageBox::question(parent_, title_text(title), qs(text), QMessageBox::Yes | QMessageBox::No,
+                                   QMessageBox::Yes);
     return b == QMessageBox::Yes ? Answer::Yes : Answer::No;
 }
 
 Answer QtMessages::confirm(const std::string& text, const std::string& title) {
-    auto b = QMessageBox::warning(parent_, qs(title), qs(text), QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok);
+    auto b = QMessageBox::warning(parent_, title_text(title), qs(text), QMessageBox::Ok | QMessageBox::Cancel,
+                                  QMessageBox::Ok);
     return b == QMessageBox::Ok ? Answer::Ok : Answer::Cancel;
 }
 
 Answer QtMessages::ask_save(const std::string& text, const std::string& title) {
-    QMessageBox box(QMessageBox::Question, qs(title), qs(text), QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-                    parent_);
+    QMessageBox box(QMessageBox::Question, title_text(title), qs(text),
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent_);
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::Cancel);  // Escape and the title bar's close answer Cancel
     const int b = box.exec();
@@ -42,7 +51,7 @@ Answer QtMessages::ask_save(const std::string& text, const std::string& title) {
 void QtMessages::error(const std::string& text) { QMessageBox::critical(parent_, title_, qs(text)); }
 
 void QtMessages::error_box(const std::string& title, const std::string& text) {
-    QMessageBox::critical(parent_, qs(title), qs(text));
+    QMessageBox::critical(parent_, title_text(title), qs(text));
 }
 
 QStringList qt_name_filters(const std::string& filter) {

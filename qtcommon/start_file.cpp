@@ -1,6 +1,7 @@
 #include "qtcommon/start_file.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QTimer>
 
@@ -19,7 +20,11 @@ void open_at_start(QMainWindow* window) {
                 open = a;
                 break;
             }
-            if (!open && QString(a->text()).remove('&') == "Open") open = a;
+            // Its text, in English or in the window's language.
+            const QString text = QString(a->text()).remove('&');
+            if (!open &&
+                (text == "Open" || text == QCoreApplication::translate(window->metaObject()->className(), "Open")))
+                open = a;
         }
         if (open && open->isEnabled()) open->trigger();
     });

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -69,12 +70,15 @@ QIcon export_icon() {
     return QIcon(pix);
 }
 
+// The window's texts that the survey book keeps (terrain/survey_book.h).
+QString survey_text(const char* text) { return QCoreApplication::translate("Survey", text); }
+
 QToolButton* tool_button(QWidget* parent, const QIcon& icon, const char* hint) {
     auto* button = new QToolButton(parent);
     button->setIcon(icon);
     button->setIconSize(QSize(24, 24));
-    button->setToolTip(hint);
-    button->setAccessibleName(hint);
+    button->setToolTip(survey_text(hint));
+    button->setAccessibleName(survey_text(hint));
     button->setAutoRaise(true);
     return button;
 }
@@ -86,7 +90,7 @@ QString qs(const std::string& text) { return QString::fromStdString(text); }
 SurveyBookWindow::SurveyBookWindow(terrain::Designer designer, Messages& messages, FileDialogs& dialogs,
                                    Clipboard& clipboard, QWidget* parent)
     : QDialog(parent), book_(designer), messages_(messages), dialogs_(dialogs), clipboard_(clipboard) {
-    setWindowTitle(terrain::kSurveyCaption);
+    setWindowTitle(survey_text(terrain::kSurveyCaption));
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
     setSizeGripEnabled(true);
 
@@ -104,7 +108,7 @@ SurveyBookWindow::SurveyBookWindow(terrain::Designer designer, Messages& message
     table_ = new GridView(&book_.ZCSG1, this);
     table_->setContextMenuPolicy(Qt::DefaultContextMenu);
     paste_menu_ = new QMenu(this);
-    paste_action_ = paste_menu_->addAction("Paste");
+    paste_action_ = paste_menu_->addAction(tr("Paste"));
     connect(paste_action_, &QAction::triggered, this, &SurveyBookWindow::paste);
     connect(table_, &GridView::context_menu_requested, this, [this](const QPoint& at) { paste_menu_->popup(at); });
     connect(table_, &GridView::current_changed, this, [this](int col, int row) { book_.select_cell(col, row); });
@@ -112,25 +116,25 @@ SurveyBookWindow::SurveyBookWindow(terrain::Designer designer, Messages& message
 
     // The reduction's two boxes and "OK" below the table.
     auto* bottom = new QHBoxLayout;
-    bottom->addWidget(new QLabel(terrain::kLengthFactorCaption, this));
+    bottom->addWidget(new QLabel(survey_text(terrain::kLengthFactorCaption), this));
     bottom->addWidget(length_factor_);
     bottom->addSpacing(16);
-    bottom->addWidget(new QLabel(terrain::kInitialElevationCaption, this));
+    bottom->addWidget(new QLabel(survey_text(terrain::kInitialElevationCaption), this));
     bottom->addWidget(initial_elevation_);
     bottom->addStretch(1);
-    add_row_ = new QPushButton("Add Row", this);
+    add_row_ = new QPushButton(tr("Add Row"), this);
     add_row_->setAutoDefault(false);
     connect(add_row_, &QPushButton::clicked, this, [this] {
         command([this] {
             if (!book_.add_row())
-                messages_.warning("Warning", "The table holds at most " + std::to_string(terrain::kMaxSurveyRows) +
-                                                 " rows.");
+                messages_.warning("Warning",
+                                  tr("The table holds at most %1 rows.").arg(terrain::kMaxSurveyRows).toStdString());
         });
         table_->set_current(book_.Col, book_.ZCSG1.row_count() - 1);
     });
     bottom->addWidget(add_row_);
     bottom->addSpacing(16);
-    ok_ = new QPushButton("OK", this);
+    ok_ = new QPushButton(tr("OK"), this);
     ok_->setAutoDefault(false);
     ok_->setMinimumWidth(90);
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept);

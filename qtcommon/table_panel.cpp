@@ -1,5 +1,6 @@
 #include "qtcommon/table_panel.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QPushButton>
@@ -14,22 +15,25 @@ TablePanel make_table_panel(GridView* table, TablePanelCommands commands, QWidge
     QObject::connect(table, &GridView::context_menu_requested, panel.widget,
                      [widget = panel.widget, paste = commands.paste](const QPoint& at) {
                          QMenu menu(widget);
-                         menu.addAction("Paste", widget, paste);
+                         menu.addAction(QCoreApplication::translate("velmora::qt::TablePanel", "Paste"), widget, paste);
                          menu.exec(at);
                      });
 
-    auto make = [&](const QString& caption, std::function<void()> run) {
-        auto* b = new QPushButton(caption, panel.widget);
+    // The buttons are named after their English captions, which the windows
+    // look them up by in every language.
+    auto make = [&](const char* caption, std::function<void()> run) {
+        auto* b = new QPushButton(QCoreApplication::translate("velmora::qt::TablePanel", caption), panel.widget);
+        b->setObjectName(caption);
         QObject::connect(b, &QPushButton::clicked, panel.widget, std::move(run));
         panel.buttons << b;
         return b;
     };
     auto* bar = new QHBoxLayout;
-    bar->addWidget(make("To Calculate", std::move(commands.calculate)));
+    bar->addWidget(make(QT_TRANSLATE_NOOP("velmora::qt::TablePanel", "To Calculate"), std::move(commands.calculate)));
     bar->addStretch(1);
-    bar->addWidget(make("Add Row", std::move(commands.add_row)));
-    bar->addWidget(make("Insert Row", std::move(commands.insert_row)));
-    bar->addWidget(make("Delete Row", std::move(commands.delete_row)));
+    bar->addWidget(make(QT_TRANSLATE_NOOP("velmora::qt::TablePanel", "Add Row"), std::move(commands.add_row)));
+    bar->addWidget(make(QT_TRANSLATE_NOOP("velmora::qt::TablePanel", "Insert Row"), std::move(commands.insert_row)));
+    bar->addWidget(make(QT_TRANSLATE_NOOP("velmora::qt::TablePanel", "Delete Row"), std::move(commands.delete_row)));
 
     auto* layout = new QVBoxLayout(panel.widget);
     layout->setContentsMargins(0, 0, 0, 0);

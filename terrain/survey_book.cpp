@@ -123,10 +123,12 @@ void SurveyBook::set_initial_elevation(std::string text) {
 
 std::string SurveyBook::view_caption(SurveyView view) const {
     switch (view) {
-        case SurveyView::Planimetry: return "Show Planimetry Columns";
-        case SurveyView::Altimetry: return "Hide Planimetry Columns";
+        case SurveyView::Planimetry:
+            return vtr("Survey", "Show Planimetry Columns");
+        case SurveyView::Altimetry:
+            return vtr("Survey", "Hide Planimetry Columns");
         case SurveyView::TotalCoordinates:
-            return designer_ == Designer::Marulet ? "Coordenadas totales" : "Total coordinates";
+            return designer_ == Designer::Marulet ? "Coordenadas totales" : vtr("Survey", "Total coordinates");
     }
     return {};
 }
@@ -137,32 +139,39 @@ void SurveyBook::write_headers() {
     g.clear_row(1);
     g.clear_merges();
     g.set_col_count(survey_columns(view_).count);
-    tall(g, 0, "Pipe #");
-    group(g, 1, "Node", {"From #", "To #"});
+    tall(g, 0, VT_NOOP("Table", "Pipe #"));
+    group(g, 1, VT_NOOP("Table", "Node"), {VT_NOOP("Table", "From #"), VT_NOOP("Table", "To #")});
     switch (view_) {
         case SurveyView::Planimetry:
-            group(g, 3, "Stadia Wires", {"Lower", "Middle", "Upper"});
-            group(g, 6, "Zenith", {"Deg", "Min", "Sec"});
-            group(g, 9, "Azimuth", {"Deg", "Min", "Sec"});
-            tall(g, 12, "H.I.");
-            tall(g, 13, "Households");
-            group(g, 14, "Elevation", {"From", "To"});
-            tall(g, 16, "Distance");
-            group(g, 17, "Partial Coordinates", {"X", "Y"});
-            group(g, 19, "Total Coordinates", {"X", "Y"});
+            group(g, 3, VT_NOOP("Table", "Stadia Wires"),
+                  {VT_NOOP("Table", "Lower"), VT_NOOP("Table", "Middle"), VT_NOOP("Table", "Upper")});
+            group(g, 6, VT_NOOP("Table", "Zenith"),
+                  {VT_NOOP("Table", "Deg"), VT_NOOP("Table", "Min"), VT_NOOP("Table", "Sec")});
+            group(g, 9, VT_NOOP("Table", "Azimuth"),
+                  {VT_NOOP("Table", "Deg"), VT_NOOP("Table", "Min"), VT_NOOP("Table", "Sec")});
+            tall(g, 12, VT_NOOP("Table", "H.I."));
+            tall(g, 13, VT_NOOP("Table", "Households"));
+            group(g, 14, VT_NOOP("Table", "Elevation"), {VT_NOOP("Table", "From"), VT_NOOP("Table", "To")});
+            tall(g, 16, VT_NOOP("Table", "Distance"));
+            group(g, 17, VT_NOOP("Table", "Partial Coordinates"), {VT_NOOP("Table", "X"), VT_NOOP("Table", "Y")});
+            group(g, 19, VT_NOOP("Table", "Total Coordinates"), {VT_NOOP("Table", "X"), VT_NOOP("Table", "Y")});
             break;
         case SurveyView::Altimetry:
-            group(g, 3, "Stadia Wires", {"Lower", "Middle", "Upper"});
-            group(g, 6, "Zenith", {"Deg", "Min", "Sec"});
-            tall(g, 9, "H.I.");
-            group(g, 10, "Elevation", {"From", "To"});
-            tall(g, 12, "Distance");
+            group(g, 3, VT_NOOP("Table", "Stadia Wires"),
+                  {VT_NOOP("Table", "Lower"), VT_NOOP("Table", "Middle"), VT_NOOP("Table", "Upper")});
+            group(g, 6, VT_NOOP("Table", "Zenith"),
+                  {VT_NOOP("Table", "Deg"), VT_NOOP("Table", "Min"), VT_NOOP("Table", "Sec")});
+            tall(g, 9, VT_NOOP("Table", "H.I."));
+            group(g, 10, VT_NOOP("Table", "Elevation"), {VT_NOOP("Table", "From"), VT_NOOP("Table", "To")});
+            tall(g, 12, VT_NOOP("Table", "Distance"));
             break;
         case SurveyView::TotalCoordinates:
-            tall(g, 3, "Distance");
-            tall(g, 4, "Households");
-            group(g, 5, "Total coordinates - From", {"X", "Y", "Z"});
-            group(g, 8, "Total coordinates - to", {"X", "Y", "Z"});
+            tall(g, 3, VT_NOOP("Table", "Distance"));
+            tall(g, 4, VT_NOOP("Table", "Households"));
+            group(g, 5, VT_NOOP("Table", "Total coordinates - From"),
+                  {VT_NOOP("Table", "X"), VT_NOOP("Table", "Y"), VT_NOOP("Table", "Z")});
+            group(g, 8, VT_NOOP("Table", "Total coordinates - to"),
+                  {VT_NOOP("Table", "X"), VT_NOOP("Table", "Y"), VT_NOOP("Table", "Z")});
             break;
     }
 }
@@ -344,7 +353,7 @@ void SurveyBook::read_sur(const std::filesystem::path& file) {
 bool SurveyBook::open(FileDialogs& dialogs) {
     FileDialogRequest request;
     request.initial_dir = dialog_dir;
-    request.title = kOpenHint;
+    request.title = vtr("Survey", kOpenHint);
     request.filter = kSurveyOpenFilter;
     request.default_ext = "sur";
     auto choice = dialogs.open(request);
@@ -356,7 +365,7 @@ bool SurveyBook::open(FileDialogs& dialogs) {
 bool SurveyBook::save(FileDialogs& dialogs) {
     FileDialogRequest request;
     request.initial_dir = dialog_dir;
-    request.title = kSaveHint;
+    request.title = vtr("Survey", kSaveHint);
     request.filter = kSurveySaveFilter;
     request.default_ext = "sur";
     auto choice = dialogs.save(request);
@@ -372,7 +381,7 @@ bool SurveyBook::save_as_excel(FileDialogs& dialogs) {
     if (!has_save_as_excel()) return false;
     FileDialogRequest request;
     request.initial_dir = dialog_dir;
-    request.title = kSaveAsExcelHint;
+    request.title = vtr("Survey", kSaveAsExcelHint);
     request.filter = kSurveyExcelFilter;
     request.default_ext = "xlsx";
     auto choice = dialogs.save(request);
@@ -419,7 +428,8 @@ void SurveyBook::begin_visit() {
 }
 
 bool SurveyBook::close(Messages& messages, FileDialogs& dialogs) {
-    return may_discard_changes(!salvado_, messages, [&] { return save(dialogs); }, kSurveySaveQuestion, "Warning");
+    return may_discard_changes(
+        !salvado_, messages, [&] { return save(dialogs); }, vtr("Survey", kSurveySaveQuestion), "Warning");
 }
 
 }  // namespace velmora::terrain

@@ -13,6 +13,7 @@
 // The table keeps its cells where they are when the view changes: a view only
 // sets the column count and the headers. Rows from 2 are shots, one per pipe;
 // the end of the data is the first row from 2 whose "To #" reads as 0.
+#include "common/translate.h"
 #include "common/grid.h"
 #include "common/paste.h"
 #include "common/workbook.h"
@@ -49,19 +50,20 @@ const SurveyColumns& survey_columns(SurveyView view);
 // Angle in degrees from its degree, minute and second cells.
 double angle_degrees(double deg, double min, double sec);
 
-// Texts of the window.
-inline constexpr const char* kSurveyCaption = "Survey Book";
-inline constexpr const char* kLengthFactorCaption = "Length Factor";
-inline constexpr const char* kInitialElevationCaption = "Initial Elevation [M]=";
-inline constexpr const char* kOpenHint = "Open a Survey Book File";
-inline constexpr const char* kSaveHint = "Save Survey Book";
-inline constexpr const char* kSaveAsExcelHint = "Save as Excel";
-inline constexpr const char* kExportHint = "Export Data to Data/Drawing Tab";
+// Texts of the window (in English; the window shows them through the
+// translation, context "Survey").
+inline constexpr const char* kSurveyCaption = VT_NOOP("Survey", "Survey Book");
+inline constexpr const char* kLengthFactorCaption = VT_NOOP("Survey", "Length Factor");
+inline constexpr const char* kInitialElevationCaption = VT_NOOP("Survey", "Initial Elevation [M]=");
+inline constexpr const char* kOpenHint = VT_NOOP("Survey", "Open a Survey Book File");
+inline constexpr const char* kSaveHint = VT_NOOP("Survey", "Save Survey Book");
+inline constexpr const char* kSaveAsExcelHint = VT_NOOP("Survey", "Save as Excel");
+inline constexpr const char* kExportHint = VT_NOOP("Survey", "Export Data to Data/Drawing Tab");
 
 inline constexpr const char* kSurveyOpenFilter = "Survey Book files (*.sur)|*.sur|All Files (*.*)|*.*";
 inline constexpr const char* kSurveySaveFilter = "Survey Book Files (*.sur)|*.sur|All Files (*.*)|*.*";
 inline constexpr const char* kSurveyExcelFilter = "Excel files (*.xlsx)|*.xlsx|All Files (*.*)|*.*";
-inline constexpr const char* kSurveySaveQuestion = "Do you want to save the changes";
+inline constexpr const char* kSurveySaveQuestion = VT_NOOP("Survey", "Do you want to save the changes");
 
 // Rows the survey table can hold, header rows included: one shot a pipe, as
 // many as the designers' input tables take.
