@@ -61,13 +61,13 @@ QToolButton* PlanEditorView::add_tool(const QString& hint, PlanToolGlyph glyph, 
 }
 
 QToolButton* PlanEditorView::add_contour_toggle() {
-    QToolButton* b = add_tool("Turn On/Off Contour Lines", PlanToolGlyph::ContoursOff);
+    QToolButton* b = add_tool(QT_TRANSLATE_NOOP("PlanTools", "Turn On/Off Contour Lines"), PlanToolGlyph::ContoursOff);
     connect(b, &QToolButton::clicked, this, [this] { command([&] { plan_editor().toggle_contours(); }); });
     return b;
 }
 
 void PlanEditorView::add_survey_book_tool() {
-    QToolButton* survey = add_tool("Survey Book Sheet", PlanToolGlyph::SurveyBook);
+    QToolButton* survey = add_tool(QT_TRANSLATE_NOOP("PlanTools", "Survey Book Sheet"), PlanToolGlyph::SurveyBook);
     connect(survey, &QToolButton::clicked, this, &PlanEditorView::survey_book_requested);
     bar_->addStretch(1);
     plan_editor().set_repaint_callback([this] { canvas()->repaint(); });

@@ -1,6 +1,7 @@
 #include "terrain/plan_editor.h"
 
 #include "common/numtext.h"
+#include "common/translate.h"
 
 #include <algorithm>
 
@@ -190,7 +191,7 @@ void PlanEditor::mouse_down(int x, int y, MouseButton button) {
 bool PlanEditor::mouse_move(int x, int y) {
     mouse_x_ = x;
     mouse_y_ = y;
-    status_[0] = "Screen X:Y=" + std::to_string(x) + " : " + std::to_string(y);
+    status_[0] = vtr("Plan", "Screen X:Y=") + std::to_string(x) + " : " + std::to_string(y);
     moved(x, y);
     return rubber_band().has_value();
 }

@@ -4,6 +4,7 @@
 #include "common/numtext.h"
 #include "kelvaro/engine/branch_search.h"
 #include "kelvaro/engine/topology.h"
+#include "common/translate.h"
 
 #include <algorithm>
 #include <cmath>
@@ -64,9 +65,11 @@ std::vector<std::vector<int>> trace_branches(const Document& doc, const std::str
         if (!ends_at.emplace(p(2, r), r).second) unique_ends = false;
 
     auto broken = [&](const std::string& terminal) {
-        return CommandError("Network " + red + ": node " + terminal +
-                            " is not joined by its pipes to the first pipe of the network (node " + doc.nudoraiz +
-                            "). Check the nodes and the network numbers of its pipes.");
+        return CommandError(fill(vtr("Kelvaro",
+                                     "Network %1: node %2 is not joined by its pipes to the first pipe of "
+                                     "the network (node %3). Check the nodes and the network numbers of "
+                                     "its pipes."),
+                                 {red, terminal, doc.nudoraiz}));
     };
 
     std::vector<std::vector<int>> branches;
@@ -156,13 +159,16 @@ void CalcularRamales(Document& doc, const std::string& red, Messages& messages, 
     for (int r = kFirstPipeRow; r < pipe_rows; ++r) {
         pipes.set_cell(5, r, nt::format_general(accumulated[r]));
         if (unit == 0)
-            throw CommandError("Floating point division by zero: the unit flow in nodes is 0 (pipe " + pipes(0, r) + ")");
+            throw CommandError(
+                fill(vtr("Kelvaro", "Floating point division by zero: the unit flow in nodes is 0 (pipe %1)"),
+                     {pipes(0, r)}));
         const double households = nt::read_lenient(pipes(5, r)) / unit;
         if (!(households >= 1))
-            throw CommandError("Invalid floating point operation: pipe " + pipes(0, r) + " of network " + red +
-                               " serves " + nt::format_general(households) +
-                               " households, fewer than one; its instantaneous flow cannot be computed. "
-                               "Check the # of HH of the pipes it feeds.");
+            throw CommandError(fill(vtr("Kelvaro",
+                                        "Invalid floating point operation: pipe %1 of network %2 serves "
+                                        "%3 households, fewer than one; its instantaneous flow cannot be "
+                                        "computed. Check the # of HH of the pipes it feeds."),
+                                    {pipes(0, r), red, nt::format_general(households)}));
         pipes.set_cell(6, r, nt::format_pattern(doc.IQF * std::sqrt(households - 1), "#,##0.000"));
         pipes.set_cell(7, r, nt::read_lenient(pipes(5, r)) <= nt::read_lenient(pipes(6, r)) ? pipes(6, r) : pipes(5, r));
     }
@@ -170,8 +176,9 @@ void CalcularRamales(Document& doc, const std::string& red, Messages& messages, 
     const int k = static_cast<int>(doc.diaminterno.size());
     if (k == 0 || doc.diamnominal.size() < static_cast<size_t>(k) || doc.chwlista.size() < static_cast<size_t>(k) ||
         doc.costounitario.size() < static_cast<size_t>(k))
-        throw CommandError("There is no diameter to choose: check the Min and Max diameters in the Options and the "
-                           "file pipes_branch.csv");
+        throw CommandError(vtr("Kelvaro",
+                               "There is no diameter to choose: check the Min and Max diameters in the "
+                               "Options and the file pipes_branch.csv"));
     std::vector<double> internal(static_cast<size_t>(k)), nominal(static_cast<size_t>(k)), coefficient(static_cast<size_t>(k));
     for (int i = 0; i < k; ++i) {
         internal[i] = nt::read_strict(doc.diaminterno[i]);
@@ -184,7 +191,8 @@ void CalcularRamales(Document& doc, const std::string& red, Messages& messages, 
     for (const auto& b : branches) reporter.total += combinaciones(static_cast<int>(b.size()), k);
     {
         const auto pos = std::find(doc.redlista.begin(), doc.redlista.end(), red) - doc.redlista.begin();
-        progress.set_status("Calculating Network " + std::to_string(pos + 1) + "/" + std::to_string(doc.redlista.size()));
+        progress.set_status(fill(vtr("Kelvaro", "Calculating Network %1/%2"),
+                                 {std::to_string(pos + 1), std::to_string(doc.redlista.size())}));
     }
 
     // 9. Every branch.
@@ -219,10 +227,11 @@ void CalcularRamales(Document& doc, const std::string& red, Messages& messages, 
             upstream = grade[s];
             const double required = nt::read_strict(min_pressure[s - 1]);
             if (round2(pressure) < round2(required)) {
-                messages.warning("Warning", "the residual presure in the node " + nodes(0, s) + " is " +
-                                                nt::format_general(round2(pressure)) +
-                                                " mts. To increase the residual pressure at this point, the max "
-                                                "diameter should be increased");
+                messages.warning("Warning", fill(vtr("Kelvaro",
+                                                     "the residual presure in the node %1 is %2 mts. To increase the "
+                                                     "residual pressure at this point, the max diameter should be "
+                                                     "increased"),
+                                                 {nodes(0, s), nt::format_general(round2(pressure))}));
                 min_pressure[s - 1] = nt::format_general(pressure);
             }
         }
@@ -277,8 +286,10 @@ void CalcularRamales(Document& doc, const std::string& red, Messages& messages, 
     std::vector<double> written_hf(static_cast<size_t>(pipe_rows), 0.0);
     for (int r = kFirstPipeRow; r < pipe_rows; ++r) {
         if (!final_name[r])
-            throw CommandError("Network " + red + ": pipe " + pipes(0, r) +
-                               " lies on no path from the first pipe of the network to a terminal node.");
+            throw CommandError(fill(vtr("Kelvaro",
+                                        "Network %1: pipe %2 lies on no path from the first pipe of the "
+                                        "network to a terminal node."),
+                                    {red, pipes(0, r)}));
         const int i = last_index_of(doc.diamnominal, *final_name[r]);
         const double length = nt::read_lenient(pipes(3, r));
         const double hf = head_loss(length, nt::read_lenient(pipes(7, r)), nt::read_strict(doc.chwlista[i]),
@@ -327,8 +338,10 @@ void check_row_order(const Document& doc) {
     std::unordered_set<std::string> reached(doc.bpbnudos.begin(), doc.bpbnudos.end());
     for (int r = kFirstPipeRow; r < g.row_count(); ++r) {
         if (!reached.count(g(col::kFrom, r)))
-            throw CommandError("Pipe " + g(col::kPipe, r) + " starts at node " + g(col::kFrom, r) +
-                               ", which only a later row reaches: the rows must follow the direction of flow.");
+            throw CommandError(fill(vtr("Kelvaro",
+                                        "Pipe %1 starts at node %2, which only a later row reaches: the "
+                                        "rows must follow the direction of flow."),
+                                    {g(col::kPipe, r), g(col::kFrom, r)}));
         reached.insert(g(col::kTo, r));
     }
 }
@@ -344,16 +357,19 @@ void check_networks_follow_boxes(const Document& doc) {
     const std::unordered_set<std::string> boxes(doc.bpbnudos.begin(), doc.bpbnudos.end());
     const std::string& source = doc.bpbnudos.empty() ? g(col::kFrom, kFirstPipeRow) : doc.bpbnudos.front();
     auto box_name = [&](const std::string& node) {
-        return node == source ? "the source (node " + node + ")" : "the break pressure box at node " + node;
+        return node == source ? fill(vtr("Kelvaro", "the source (node %1)"), {node})
+                              : fill(vtr("Kelvaro", "the break pressure box at node %1"), {node});
     };
-    const std::string advice = " Correct the \"Network #\" column, or delete the box and install it again.";
+    const std::string advice =
+        " " + vtr("Kelvaro", "Correct the \"Network #\" column, or delete the box and install it again.");
     TextList networks;
     std::unordered_map<std::string, std::unordered_set<std::string>> ends;  // network -> its "To" nodes
     for (int r = kFirstPipeRow; r < rows; ++r) {
         const std::string& net = g(col::kNetwork, r);
         if (net.empty())
-            throw CommandError("Pipe " + g(col::kPipe, r) + " (" + g(col::kFrom, r) + "-" + g(col::kTo, r) +
-                               ") has no network number." + advice);
+            throw CommandError(fill(vtr("Kelvaro", "Pipe %1 (%2-%3) has no network number."),
+                                    {g(col::kPipe, r), g(col::kFrom, r), g(col::kTo, r)}) +
+                               advice);
         if (!ends.count(net)) networks.push_back(net);
         ends[net].insert(g(col::kTo, r));
     }
@@ -368,22 +384,29 @@ void check_networks_follow_boxes(const Document& doc) {
         if (roots.size() != 1) {
             std::string list;
             for (const auto& n : roots) list += (list.empty() ? "" : ", ") + n;
-            throw CommandError("Network " + net + (roots.empty() ? " has no first node (its pipes close a loop)."
-                                                                 : " starts at more than one node: " + list + ".") +
-                               advice);
+            throw CommandError(
+                (roots.empty() ? fill(vtr("Kelvaro", "Network %1 has no first node (its pipes close a loop)."), {net})
+                               : fill(vtr("Kelvaro", "Network %1 starts at more than one node: %2."), {net, list})) +
+                advice);
         }
         if (!boxes.count(roots.front()))
-            throw CommandError("Network " + net + " starts at node " + roots.front() +
-                               ", which is neither the source nor a break pressure box." + advice);
+            throw CommandError(fill(vtr("Kelvaro",
+                                        "Network %1 starts at node %2, which is neither the source nor a "
+                                        "break pressure box."),
+                                    {net, roots.front()}) +
+                               advice);
     }
     // A pipe of a network that leaves a box the same network reaches.
     for (int r = kFirstPipeRow; r < rows; ++r) {
         const std::string& from = g(col::kFrom, r);
         const std::string& net = g(col::kNetwork, r);
         if (boxes.count(from) && ends[net].count(from))
-            throw CommandError("Network " + net + " runs through " + box_name(from) +
-                               ": the pipes leaving a box start networks of their own, so the network numbers do "
-                               "not follow the boxes." + advice);
+            throw CommandError(fill(vtr("Kelvaro",
+                                        "Network %1 runs through %2: the pipes leaving a box start "
+                                        "networks of their own, so the network numbers do not follow the "
+                                        "boxes."),
+                                    {net, box_name(from)}) +
+                               advice);
     }
 }
 
@@ -453,7 +476,7 @@ CalcResult to_calculate(Document& doc, Messages& messages, Progress& progress) {
         if (!empty_rows.empty()) {
             std::string list;
             for (const auto& row : empty_rows) list += (list.empty() ? "" : ",") + row;
-            messages.warning("Warning", "Pipes with incomplete Data: " + list);
+            messages.warning("Warning", fill(vtr("Kelvaro", "Pipes with incomplete Data: %1"), {list}));
             return CalcResult::Refused;
         }
         // The source is the first pipe's "From" node; an empty table enters

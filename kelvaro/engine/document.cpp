@@ -1,6 +1,7 @@
 #include "kelvaro/engine/document.h"
 
 #include "common/numtext.h"
+#include "common/translate.h"
 
 namespace velmora::kelvaro {
 
@@ -8,12 +9,22 @@ void set_zcsg2_headers(Grid& g) {
     g.set_fixed_rows(2);
     if (g.col_count() < 12) g.set_col_count(12);
     if (g.row_count() < 3) g.set_row_count(3);
-    const char* row0[] = {"Pipe #", "Node", "", "Length [m]", "Flow", "", "Instantaneous", "For designing",
-                          "Diameter", "HWC", "Hf", "Cost"};
+    const char* row0[] = {VT_NOOP("Table", "Pipe #"),
+                          VT_NOOP("Table", "Node"),
+                          "",
+                          VT_NOOP("Table", "Length [m]"),
+                          VT_NOOP("Table", "Flow"),
+                          "",
+                          VT_NOOP("Table", "Instantaneous"),
+                          VT_NOOP("Table", "For designing"),
+                          VT_NOOP("Table", "Diameter"),
+                          VT_NOOP("Table", "HWC"),
+                          VT_NOOP("Table", "Hf"),
+                          VT_NOOP("Table", "Cost")};
     for (int c = 0; c < 12; ++c) g.set_cell(c, 0, row0[c]);
-    g.set_cell(1, 1, "From #");
-    g.set_cell(2, 1, "To #");
-    g.set_cell(4, 1, "In Pipe");
+    g.set_cell(1, 1, VT_NOOP("Table", "From #"));
+    g.set_cell(2, 1, VT_NOOP("Table", "To #"));
+    g.set_cell(4, 1, VT_NOOP("Table", "In Pipe"));
     g.clear_merges();
     g.merge(1, 0, 2, 1);
     g.merge(4, 0, 2, 1);
@@ -25,19 +36,22 @@ void set_zcsg3_headers(Grid& g) {
     g.set_fixed_rows(1);
     if (g.col_count() < 5) g.set_col_count(5);
     if (g.row_count() < 2) g.set_row_count(2);
-    const char* row0[] = {"Node", "Flow", "Elevation", "Gradient", "Pressure"};
+    const char* row0[] = {VT_NOOP("Table", "Node"), VT_NOOP("Table", "Flow"), VT_NOOP("Table", "Elevation"),
+                          VT_NOOP("Table", "Gradient"), VT_NOOP("Table", "Pressure")};
     for (int c = 0; c < 5; ++c) g.set_cell(c, 0, row0[c]);
 }
 
 void set_zcsg4_headers(Grid& g) {
     g.set_fixed_rows(2);
     if (g.col_count() < 8) g.set_col_count(8);
-    const char* row0[] = {"Pipe #", "Node #", "", "Length", "Node Elevation", "", "# of HH", "Network #"};
+    const char* row0[] = {VT_NOOP("Table", "Pipe #"),  VT_NOOP("Table", "Node #"),         "",
+                          VT_NOOP("Table", "Length"),  VT_NOOP("Table", "Node Elevation"), "",
+                          VT_NOOP("Table", "# of HH"), VT_NOOP("Table", "Network #")};
     for (int c = 0; c < 8; ++c) g.set_cell(c, 0, row0[c]);
-    g.set_cell(1, 1, "From");
-    g.set_cell(2, 1, "To");
-    g.set_cell(4, 1, "From");
-    g.set_cell(5, 1, "To");
+    g.set_cell(1, 1, VT_NOOP("Table", "From"));
+    g.set_cell(2, 1, VT_NOOP("Table", "To"));
+    g.set_cell(4, 1, VT_NOOP("Table", "From"));
+    g.set_cell(5, 1, VT_NOOP("Table", "To"));
     g.clear_merges();
     for (int c : {0, 3, 6, 7}) g.merge(c, 0, 1, 2);
     g.merge(1, 0, 2, 1);
@@ -50,13 +64,50 @@ void set_zcsg5_headers(Grid& g, const std::string& unidaddiametro) {
     g.set_fixed_cols(2);
     if (g.col_count() < 19) g.set_col_count(19);
     if (g.row_count() < 2) g.set_row_count(2);
-    const char* row0[] = {"Network", "Pipe #", "Node", "", "Length [m]", "Flow", "", "", "", "",
-                          "HWC", "Hf", "Cost", "Elevation", "", "Hydraulic Gradient Line", "",
-                          "Residual Pressure", ""};
+    const char* row0[] = {VT_NOOP("Table", "Network"),
+                          VT_NOOP("Table", "Pipe #"),
+                          VT_NOOP("Table", "Node"),
+                          "",
+                          VT_NOOP("Table", "Length [m]"),
+                          VT_NOOP("Table", "Flow"),
+                          "",
+                          "",
+                          "",
+                          "",
+                          VT_NOOP("Table", "HWC"),
+                          VT_NOOP("Table", "Hf"),
+                          VT_NOOP("Table", "Cost"),
+                          VT_NOOP("Table", "Elevation"),
+                          "",
+                          VT_NOOP("Table", "Hydraulic Gradient Line"),
+                          "",
+                          VT_NOOP("Table", "Residual Pressure"),
+                          ""};
     for (int c = 0; c < 19; ++c) g.set_cell(c, 0, row0[c]);
+    // The unit is the Options' (inch: ["], or [mm]); both headers are marked
+    // for the translation.
+    [[maybe_unused]] const char* const kDiameterHeaders[] = {VT_NOOP("Table", "Diameter [\"]"),
+                                                             VT_NOOP("Table", "Diameter [mm]")};
     g.set_cell(9, 0, "Diameter [" + unidaddiametro + "]");
-    const char* row1[] = {"", "", "From #", "To #", "", "In Node", "In Pipe", "Instantaneous", "For design",
-                          "", "", "", "", "From", "To", "From", "To", "From", "To"};
+    const char* row1[] = {"",
+                          "",
+                          VT_NOOP("Table", "From #"),
+                          VT_NOOP("Table", "To #"),
+                          "",
+                          VT_NOOP("Table", "In Node"),
+                          VT_NOOP("Table", "In Pipe"),
+                          VT_NOOP("Table", "Instantaneous"),
+                          VT_NOOP("Table", "For design"),
+                          "",
+                          "",
+                          "",
+                          "",
+                          VT_NOOP("Table", "From"),
+                          VT_NOOP("Table", "To"),
+                          VT_NOOP("Table", "From"),
+                          VT_NOOP("Table", "To"),
+                          VT_NOOP("Table", "From"),
+                          VT_NOOP("Table", "To")};
     for (int c = 0; c < 19; ++c) g.set_cell(c, 1, row1[c]);
     g.clear_merges();
     for (int c : {0, 1, 4, 9, 10, 11, 12}) g.merge(c, 0, 1, 2);
@@ -74,7 +125,8 @@ void set_zcsg6_headers(Grid& g) {
     g.set_fixed_cols(2);
     if (g.col_count() < 6) g.set_col_count(6);
     if (g.row_count() < 2) g.set_row_count(2);
-    const char* row0[] = {"Network", "Node", "Flow", "Elevation", "Gradient", "Pressure"};
+    const char* row0[] = {VT_NOOP("Table", "Network"),   VT_NOOP("Table", "Node"),     VT_NOOP("Table", "Flow"),
+                          VT_NOOP("Table", "Elevation"), VT_NOOP("Table", "Gradient"), VT_NOOP("Table", "Pressure")};
     for (int c = 0; c < 6; ++c) g.set_cell(c, 0, row0[c]);
 }
 

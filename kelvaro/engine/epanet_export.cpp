@@ -5,6 +5,7 @@
 #include "common/numtext.h"
 #include "common/textfile.h"
 #include "kelvaro/engine/design.h"
+#include "common/translate.h"
 
 #include <array>
 #include <map>
@@ -35,10 +36,11 @@ void check_id(const std::string& id, const std::string& what) { inp::require_id(
 TextList epanet_lines(const Document& doc) {
     const Grid& res = doc.ZCSG5;
     if (doc.calculated_inputs.empty() || res.row_count() < 4)
-        throw CommandError("There is no complete calculation to export. Press \"To Calculate\" first.");
+        throw CommandError(vtr("Kelvaro", "There is no complete calculation to export. Press \"To Calculate\" first."));
     if (results_out_of_date(doc))
-        throw CommandError("The results are out of date: the data changed after the last calculation. Press "
-                           "\"To Calculate\" again before exporting.");
+        throw CommandError(vtr("Kelvaro",
+                               "The results are out of date: the data changed after the last "
+                               "calculation. Press \"To Calculate\" again before exporting."));
 
     struct Pipe {
         std::string id, from, to, length, hwc, internal;

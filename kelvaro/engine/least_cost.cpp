@@ -6,6 +6,7 @@
 #include "common/workbook.h"
 #include "kelvaro/engine/design.h"
 #include "kelvaro/engine/results_export.h"
+#include "common/translate.h"
 
 #include <glpk.h>
 
@@ -66,8 +67,9 @@ std::string catalogue_line(const Document& doc, int index) {
 std::vector<Diameter> read_diameters(const Document& doc) {
     const size_t k = doc.diaminterno.size();
     if (k == 0 || doc.diamnominal.size() < k || doc.costounitario.size() < k || doc.chwlista.size() < k)
-        throw CommandError("There is no diameter to choose: check the Min and Max diameters in the Options and the "
-                           "file pipes_branch.csv");
+        throw CommandError(vtr("Kelvaro",
+                               "There is no diameter to choose: check the Min and Max diameters in the "
+                               "Options and the file pipes_branch.csv"));
     std::vector<Diameter> out(k);
     for (size_t i = 0; i < k; ++i) {
         const int index = static_cast<int>(i);
@@ -127,10 +129,11 @@ std::vector<Network> read_networks(const Document& doc, const std::vector<Diamet
     const Grid& nod = doc.ZCSG6;
     const int total_row = res.row_count() - 1;
     if (!doc.print_enabled || total_row < 2 || res(0, total_row) != "Total")
-        throw CommandError("There are no results to start from: run \"To Calculate\" first.");
+        throw CommandError(vtr("Kelvaro", "There are no results to start from: run \"To Calculate\" first."));
     if (results_out_of_date(doc))
-        throw CommandError("The results are out of date: the data changed after the last calculation. Press "
-                           "\"To Calculate\" again before the least-cost design.");
+        throw CommandError(vtr("Kelvaro",
+                               "The results are out of date: the data changed after the last "
+                               "calculation. Press \"To Calculate\" again before the least-cost design."));
 
     std::vector<Network> networks;
     std::map<std::string, size_t> by_name;
@@ -515,11 +518,18 @@ LeastCostDesign least_cost_design(const Document& doc, const SolverLimits& limit
         std::string list;
         for (size_t i = 0; i < std::min(kNamed, short_nodes.size()); ++i) list += (i ? ", " : "") + short_nodes[i];
         if (short_nodes.size() > kNamed) list += " and " + std::to_string(short_nodes.size() - kNamed) + " more";
-        throw CommandError("The minimum residual pressure of " + doc.Edit2 +
-                           " m cannot be reached at node" + (short_nodes.size() > 1 ? "s " : " ") + list +
-                           " even with the largest allowed diameter (" + diameters[widest].shown +
-                           ") on every pipe of the path. Allow a larger diameter in the Options or change the "
-                           "layout; the least-cost design was not made.");
+        throw CommandError(fill(short_nodes.size() > 1
+                                    ? vtr("Kelvaro",
+                                          "The minimum residual pressure of %1 m cannot be reached at "
+                                          "nodes %2 even with the largest allowed diameter (%3) on every "
+                                          "pipe of the path. Allow a larger diameter in the Options or "
+                                          "change the layout; the least-cost design was not made.")
+                                    : vtr("Kelvaro",
+                                          "The minimum residual pressure of %1 m cannot be reached at "
+                                          "node %2 even with the largest allowed diameter (%3) on every "
+                                          "pipe of the path. Allow a larger diameter in the Options or "
+                                          "change the layout; the least-cost design was not made."),
+                                {doc.Edit2, list, diameters[widest].shown}));
     }
 
     LeastCostDesign out;
@@ -633,7 +643,9 @@ std::string csv_line(const std::vector<std::string>& items) {
 
 Grid least_cost_segment_table(const Document& doc, const LeastCostDesign& design) {
     Grid g(8, static_cast<int>(design.segments.size()) + 2, 1, 0);
-    g.set_row(0, {"Network", "Pipe #", "From #", "To #", "Length [m]", "Diameter", "Segment [m]", "Cost"});
+    g.set_row(0, {VT_NOOP("Table", "Network"), VT_NOOP("Table", "Pipe #"), VT_NOOP("Table", "From #"),
+                  VT_NOOP("Table", "To #"), VT_NOOP("Table", "Length [m]"), VT_NOOP("Table", "Diameter"),
+                  VT_NOOP("Table", "Segment [m]"), VT_NOOP("Table", "Cost")});
     int r = 1;
     for (const auto& s : design.segments)
         g.set_row(r++, {s.network, s.pipe, s.from, s.to, s.length, shown_diameter(doc, s.diameter), metres(s.segment),
@@ -645,7 +657,8 @@ Grid least_cost_segment_table(const Document& doc, const LeastCostDesign& design
 
 Grid least_cost_node_table(const LeastCostDesign& design) {
     Grid g(5, static_cast<int>(design.nodes.size()) + 1, 1, 0);
-    g.set_row(0, {"Network", "Node", "Elevation", "Hydraulic Gradient Line", "Residual Pressure"});
+    g.set_row(0, {VT_NOOP("Table", "Network"), VT_NOOP("Table", "Node"), VT_NOOP("Table", "Elevation"),
+                  VT_NOOP("Table", "Hydraulic Gradient Line"), VT_NOOP("Table", "Residual Pressure")});
     int r = 1;
     for (const auto& n : design.nodes)
         g.set_row(r++, {n.network, n.node, n.elevation, nt::format_fixed(n.grade, 2), nt::format_fixed(n.pressure, 2)});

@@ -4,6 +4,7 @@
 #include "common/errors.h"
 #include "common/numtext.h"
 #include "common/textfile.h"
+#include "common/translate.h"
 
 #include <algorithm>
 #include <cmath>
@@ -301,7 +302,7 @@ void OptionsEditor::choose_diameter_unit(const std::string& unit) {
 
 void OptionsEditor::close(const Document& doc, Messages& messages) {
     const fs::path dir = doc.carpetadatos;
-    const char* kSave = "Do you want to save the changes?";
+    const std::string kSave = vtr("Kelvaro", "Do you want to save the changes?");
     if (diameters_changed && messages.question(kSave, "Warning") == Answer::Yes)
         textfile::write_lines(dir / kMinMaxDiaFile, minmaxdia_);
     if (pressures_changed && messages.question(kSave, "Warning") == Answer::Yes)
@@ -313,8 +314,9 @@ void OptionsEditor::close(const Document& doc, Messages& messages) {
 }
 
 void OptionsEditor::reset(const Document& doc, Messages& messages) {
-    if (messages.question("Do you want to reset the options to the original conditions? If yes all the changes will "
-                          "be lost",
+    if (messages.question(vtr("Kelvaro",
+                              "Do you want to reset the options to the original conditions? If yes all "
+                              "the changes will be lost"),
                           "Warning") != Answer::Yes)
         return;
     std::error_code ec;
@@ -324,15 +326,17 @@ void OptionsEditor::reset(const Document& doc, Messages& messages) {
 }
 
 void project_box_key_released(Document& doc, int box, Messages& messages) {
-    messages.notice("To change this value, double click on the box");
+    messages.notice(vtr("Kelvaro", "To change this value, double click on the box"));
     if (box == 2) doc.Edit2 = nt::format_general(doc.presmin);
     if (box == 3) doc.Edit3 = nt::format_general(doc.caudalunitario);
 }
 
 void after_unit_flow_options(Document& doc, const OptionsEditor& editor, Messages& messages) {
     if (editor.picked_consumption().empty()) return;
-    if (messages.question("The consumption has changed to " + editor.picked_consumption() +
-                              " L/person/day. Do you want to change the unit flow in nodes?",
+    if (messages.question(fill(vtr("Kelvaro",
+                                   "The consumption has changed to %1 L/person/day. Do you want to change "
+                                   "the unit flow in nodes?"),
+                               {editor.picked_consumption()}),
                           "Warning") != Answer::Yes)
         return;
     // The flow is written where the Options window keeps the unit flow

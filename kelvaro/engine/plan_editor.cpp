@@ -5,6 +5,7 @@
 #include "kelvaro/engine/project_files.h"
 #include "kelvaro/engine/topology.h"
 #include "terrain/survey_import.h"
+#include "common/translate.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,8 +18,9 @@ namespace nt = velmora::numtext;
 
 namespace {
 
-const char* const kDeleteSectionsQuestion = "Do you want to delete the nodes in red? If so, all the data will be reset";
-const char* const kInstallBoxQuestion = "Do you want to install a BPB in the selected position?";
+const char* const kDeleteSectionsQuestion =
+    VT_NOOP("Kelvaro", "Do you want to delete the nodes in red? If so, all the data will be reset");
+const char* const kInstallBoxQuestion = VT_NOOP("Kelvaro", "Do you want to install a BPB in the selected position?");
 
 bool within(double v, double a, double b) { return v >= std::min(a, b) && v <= std::max(a, b); }
 
@@ -49,7 +51,7 @@ PlanArea plan_drawing_size(const Document& doc) {
 
 PlanEditor::PlanEditor(Document& doc, Messages& messages)
     : terrain::PlanEditor({doc.tramosx, doc.tramosy, doc.tramosz, doc.tramosnudos, nullptr, doc.numnudos, doc.cambios},
-                          messages, {terrain::Designer::Kelvaro, kDeleteSectionsQuestion, false}),
+                          messages, {terrain::Designer::Kelvaro, vtr("Kelvaro", kDeleteSectionsQuestion), false}),
       doc_(doc) {}
 
 void PlanEditor::choose_own_tool(PlanTool tool) {
@@ -265,7 +267,7 @@ void PlanEditor::static_pressure_from_prior_box() {
         }
     }
     if (pressure) {
-        status_[3] = "Static pressure from prior BPB= " + nt::format_general(*pressure);
+        status_[3] = vtr("Kelvaro", "Static pressure from prior BPB= ") + nt::format_general(*pressure);
         red_[3] = *pressure < doc_.presmin || *pressure > doc_.presmax;
     } else {
         status_[3].clear();
@@ -282,10 +284,11 @@ void PlanEditor::moved(int x, int y) {
     fed_elevations();
     static_pressure_from_prior_box();
     const double z = nt::round_to(zbpb_, 2);
-    status_[1] = "BPB X:Y:Z [m]= " + whole(xbpb_) + " : " + whole(ybpb_) + " : " + nt::format_general(z);
+    status_[1] = vtr("Kelvaro", "BPB X:Y:Z [m]= ") + whole(xbpb_) + " : " + whole(ybpb_) + " : " + nt::format_general(z);
     const double most = nt::round_to(zbpb_ - lowest_, 2);
     const double least = nt::round_to(zbpb_ - highest_, 2);
-    status_[2] = "Static Pressure From BPB-Max:Min [m]=" + nt::format_general(most) + ":" + nt::format_general(least);
+    status_[2] = vtr("Kelvaro", "Static Pressure From BPB-Max:Min [m]=") + nt::format_general(most) + ":" +
+                 nt::format_general(least);
     red_[2] = most > doc_.presmax || least < doc_.presmin;
 }
 
@@ -295,7 +298,7 @@ void PlanEditor::install_box() {
     if (!has_candidate_) return;
     // A node holds one box: a second one there would number its networks twice.
     if (motion_ == BoxMotion::Nodes && contains(doc_.bpbnudos, nudobpb_)) return;
-    if (messages_.question(kInstallBoxQuestion, "Warning") != Answer::Yes) return;
+    if (messages_.question(vtr("Kelvaro", kInstallBoxQuestion), "Warning") != Answer::Yes) return;
     doc_.cambios = true;
     doc_.bpbx.push_back(whole(xbpb_));
     doc_.bpby.push_back(whole(ybpb_));

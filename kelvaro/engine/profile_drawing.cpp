@@ -4,6 +4,7 @@
 #include "common/numtext.h"
 #include "common/translate.h"
 #include "kelvaro/engine/least_cost.h"
+#include "common/translate.h"
 
 #include <cmath>
 #include <limits>
@@ -58,8 +59,8 @@ void draw_least_cost_grade(const Document& doc, const LeastCostDesign& design, c
     canvas.line(x * SX, (y + 25) * SY, (x + 40) * SX, (y + 25) * SY);
     canvas.set_pen(Pen{});
     canvas.set_font(Font{});
-    canvas.text((x + 50) * SX, y * SY, "Least-cost grade line");
-    canvas.text((x + 50) * SX, (y + 18) * SY, "Rule design grade line");
+    canvas.text((x + 50) * SX, y * SY, vtr("Kelvaro", "Least-cost grade line"));
+    canvas.text((x + 50) * SX, (y + 18) * SY, vtr("Kelvaro", "Rule design grade line"));
 }
 
 }  // namespace
@@ -219,8 +220,8 @@ ProfileReading read_profile(const ProfileChart& ch, const std::string& unidaddia
     const double h = ch.elevation_at_row(out.grade_y);
     out.panels[0] = "X:Z [m]= " + two_decimals(chainage) + ":" + two_decimals(z);
     out.panels[1] = "HGL [m]= " + two_decimals(h);
-    out.panels[2] = "Residual Pressure [m]= " + two_decimals(h - z);
-    out.panels[3] = "Diameter= " + ch.diam[chosen] + unidaddiametro;
+    out.panels[2] = vtr("Kelvaro", "Residual Pressure [m]= ") + two_decimals(h - z);
+    out.panels[3] = vtr("Kelvaro", "Diameter= ") + ch.diam[chosen] + unidaddiametro;
     return out;
 }
 

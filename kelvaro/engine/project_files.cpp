@@ -7,6 +7,7 @@
 #include "common/unsaved.h"
 #include "kelvaro/engine/topology.h"
 #include "terrain/plan_mechanics.h"
+#include "common/translate.h"
 
 #include <algorithm>
 
@@ -263,7 +264,7 @@ bool open_command(Document& doc, FileDialogs& dialogs, Messages& messages) {
 
 bool save_command(Document& doc, FileDialogs& dialogs, Messages& messages) {
     if (doc.Edit1.empty()) {
-        messages.warning("Warning", "Enter the project name");
+        messages.warning("Warning", vtr("Kelvaro", "Enter the project name"));
         return false;
     }
     FileDialogRequest request;

@@ -4,6 +4,7 @@
 #include "common/errors.h"
 #include "common/textfile.h"
 #include "common/workbook.h"
+#include "common/translate.h"
 
 namespace velmora::kelvaro {
 
@@ -56,7 +57,7 @@ bool export_tables_command(Document& doc, FileDialogs& dialogs, Messages& messag
             const auto file = workbook_file(choice->path, messages);
             if (!file) return false;
             workbook(*file);
-            messages.notice("The file has been saved");
+            messages.notice(vtr("Kelvaro", "The file has been saved"));
         } else {
             csv(choice->path);
             if (csv_becomes_last_file) {

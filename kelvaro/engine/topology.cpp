@@ -1,6 +1,7 @@
 #include "kelvaro/engine/topology.h"
 
 #include "common/numtext.h"
+#include "common/translate.h"
 
 #include <algorithm>
 #include <map>
@@ -230,10 +231,13 @@ bool DatosOK(Document& doc, Messages& messages) {
             if (nt::read_lenient(g(c, q)) == 0) missing = true;
         if (missing) incomplete.push_back(g(col::kPipe, q));
     }
-    if (!unconnected.empty()) messages.warning("Warning", "Nodes no connected: " + join(unconnected));
+    if (!unconnected.empty())
+        messages.warning("Warning", fill(vtr("Kelvaro", "Nodes no connected: %1"), {join(unconnected)}));
     if (!terminals.empty())
-        messages.warning("Warning", "Terminal nodes without any connection (no households): " + join(terminals));
-    if (!incomplete.empty()) messages.warning("Warning", "Pipes with incomplete Data: " + join(incomplete));
+        messages.warning("Warning", fill(vtr("Kelvaro", "Terminal nodes without any connection (no households): %1"),
+                                         {join(terminals)}));
+    if (!incomplete.empty())
+        messages.warning("Warning", fill(vtr("Kelvaro", "Pipes with incomplete Data: %1"), {join(incomplete)}));
     return unconnected.empty() && terminals.empty() && incomplete.empty();
 }
 

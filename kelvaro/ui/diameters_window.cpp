@@ -7,10 +7,10 @@
 namespace velmora::kelvaro::ui {
 
 DiametersWindow::DiametersWindow(Document* doc, QWidget* parent) : QDialog(parent), doc_(doc) {
-    setWindowTitle("Diameters");
+    setWindowTitle(tr("Diameters"));
     setModal(true);
     view_ = new qt::GridView(&doc_->catalogue, this);
-    auto* ok = new QPushButton("Ok", this);
+    auto* ok = new QPushButton(tr("Ok"), this);
     auto* cancel = new QPushButton(tr("Cancel"), this);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);

@@ -19,20 +19,22 @@ namespace velmora::kelvaro::ui {
 namespace {
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 
-const char* const kNoDesign = "Press \"Least-Cost Design\" to find the cheapest pipes that keep every node at the "
-                              "minimum residual pressure, with the flows of the last calculation.";
+const char* const kNoDesign =
+    QT_TRANSLATE_NOOP("velmora::kelvaro::ui::LeastCostTab",
+                      "Press \"Least-Cost Design\" to find the cheapest pipes that keep every node at the minimum "
+                      "residual pressure, with the flows of the last calculation.");
 }  // namespace
 
 LeastCostTab::LeastCostTab(Document* doc, Messages* messages, FileDialogs* dialogs, qt::PrintDialog* printing,
                            QWidget* parent)
     : QWidget(parent), doc_(doc), messages_(messages), dialogs_(dialogs), printing_(printing) {
-    auto* title = new QLabel("Least-Cost Design", this);
+    auto* title = new QLabel(tr("Least-Cost Design"), this);
     QFont f = title->font();
     f.setBold(true);
     f.setPointSizeF(f.pointSizeF() * 1.4);
     title->setFont(f);
     title->setAlignment(Qt::AlignCenter);
-    note_ = new QLabel(kNoDesign, this);
+    note_ = new QLabel(tr(kNoDesign), this);
     note_->setAlignment(Qt::AlignCenter);
     note_->setWordWrap(true);
     summary_ = new QLabel(this);
@@ -52,17 +54,19 @@ LeastCostTab::LeastCostTab(Document* doc, Messages* messages, FileDialogs* dialo
     tables->setStretchFactor(0, 3);
     tables->setStretchFactor(1, 2);
 
-    auto add_button = [this](const QString& caption, void (LeastCostTab::*slot)()) {
-        auto* b = new QPushButton(caption, this);
+    // Named by the English caption, which button() finds in every language.
+    auto add_button = [this](const char* caption, void (LeastCostTab::*slot)()) {
+        auto* b = new QPushButton(tr(caption), this);
+        b->setObjectName(caption);
         connect(b, &QPushButton::clicked, this, slot);
         buttons_ << b;
         return b;
     };
     auto* bar = new QHBoxLayout;
     bar->addWidget(summary_, 1);
-    bar->addWidget(add_button("Least-Cost Design", &LeastCostTab::design_least_cost));
-    bar->addWidget(add_button("Print", &LeastCostTab::print));
-    bar->addWidget(add_button("Export to EXCEL", &LeastCostTab::export_to_excel));
+    bar->addWidget(add_button(QT_TR_NOOP("Least-Cost Design"), &LeastCostTab::design_least_cost));
+    bar->addWidget(add_button(QT_TR_NOOP("Print"), &LeastCostTab::print));
+    bar->addWidget(add_button(QT_TR_NOOP("Export to EXCEL"), &LeastCostTab::export_to_excel));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(title);
@@ -74,7 +78,7 @@ LeastCostTab::LeastCostTab(Document* doc, Messages* messages, FileDialogs* dialo
 
 QPushButton* LeastCostTab::button(const QString& caption) const {
     for (QPushButton* b : buttons_)
-        if (b->text() == caption) return b;
+        if (b->objectName() == caption || b->text() == caption) return b;
     return nullptr;
 }
 
@@ -103,7 +107,7 @@ void LeastCostTab::show_design() {
     if (design_) {
         segments_ = least_cost_segment_table(*doc_, *design_);
         nodes_ = least_cost_node_table(*design_);
-        summary_->setText(QString("Least-cost design: %1     Rule design cost: %2     Saving: %3 %")
+        summary_->setText(tr("Least-cost design: %1     Rule design cost: %2     Saving: %3 %")
                               .arg(qs(numtext::format_fixed(design_->total_cost, 2, true)),
                                    qs(numtext::format_fixed(design_->rule_cost, 2, true)), qs(saving_text(*design_))));
     } else {

@@ -55,9 +55,11 @@
 namespace velmora::kelvaro::ui {
 
 const char* const kCaption = "Kelvaro-Orvane";
-const char* const kOutOfDateTab = "(out of date)";
+const char* const kOutOfDateTab = QT_TRANSLATE_NOOP("velmora::kelvaro::ui::MainWindow", "(out of date)");
 const char* const kOutOfDateNote =
-    "The results are out of date: the data changed after the last calculation. Press \"To Calculate\".";
+    QT_TRANSLATE_NOOP("velmora::kelvaro::ui::MainWindow",
+                      "The results are out of date: the data changed after the last calculation. Press \"To "
+                      "Calculate\".");
 
 namespace {
 QString qs(const std::string& s) { return QString::fromStdString(s); }
@@ -101,13 +103,13 @@ MainWindow::MainWindow(Document doc, Session session) : doc_(std::move(doc)), se
     edits_[0]->setMinimumWidth(260);
     edits_[1]->setFixedWidth(70);
     edits_[2]->setFixedWidth(70);
-    row->addWidget(new QLabel("Project:", panel));
+    row->addWidget(new QLabel(tr("Project:"), panel));
     row->addWidget(edits_[0], 2);
     row->addSpacing(20);
-    row->addWidget(new QLabel("Min Residual Pressure:", panel));
+    row->addWidget(new QLabel(tr("Min Residual Pressure:"), panel));
     row->addWidget(edits_[1]);
     row->addSpacing(20);
-    auto* unit_flow = new QLabel("Unit flow in nodes\n[Q/household]", panel);
+    auto* unit_flow = new QLabel(tr("Unit flow in nodes\n[Q/household]"), panel);
     row->addWidget(unit_flow);
     row->addWidget(edits_[2]);
     row->addStretch(1);
@@ -119,9 +121,9 @@ MainWindow::MainWindow(Document doc, Session session) : doc_(std::move(doc)), se
     edits_[2]->installEventFilter(this);
 
     tabs_ = new QTabWidget(this);
-    tabs_->addTab(build_data_tab(), "Data/Drawing");
-    tabs_->addTab(build_results_tab(), "Spreadsheet");
-    tabs_->addTab(build_profiles_tab(), "Profiles");
+    tabs_->addTab(build_data_tab(), tr("Data/Drawing"));
+    tabs_->addTab(build_results_tab(), tr("Spreadsheet"));
+    tabs_->addTab(build_profiles_tab(), tr("Profiles"));
     // The tabs refuse to change until a calculation has run.
     tab_lock_ = new qt::TabLock(tabs_, qt::stay_on_shown_tab_until([this] { return doc_.mostrarcalculos; }),
                                 [this](int index) {
@@ -165,9 +167,9 @@ MainWindow::MainWindow(Document doc, Session session) : doc_(std::move(doc)), se
     diameters_ = new DiametersWindow(&doc_, this);
     options_ = new OptionsWindow(&doc_, session_.messages, diameters_, this);
     about_ = new qt::AboutDialog(this, "Kelvaro", "1.0",
-                                 "Kelvaro is a simulator to design distribution networks<br>Velmora<br>"
-                                 "<a href=\"https://velmora.org\">https://velmora.org</a>");
-    printing_ = new qt::PrintDialog(this, "Graph");
+                                 tr("Kelvaro is a simulator to design distribution networks<br>Velmora<br>"
+                                    "<a href=\"https://velmora.org\">https://velmora.org</a>"));
+    printing_ = new qt::PrintDialog(this, tr("Graph"));
     survey_ = new qt::SurveyBookWindow(terrain::Designer::Kelvaro, *session_.messages, *session_.dialogs,
                                        session_.clipboard ? *session_.clipboard : own_clipboard_, this);
     survey_->book().dialog_dir = doc_.carpetaproyectos;
@@ -176,7 +178,7 @@ MainWindow::MainWindow(Document doc, Session session) : doc_(std::move(doc)), se
 
     // The "Least Cost" tab after the others; its grade line on the profiles on request.
     least_cost_ = new LeastCostTab(&doc_, session_.messages, session_.dialogs, printing_, this);
-    tabs_->addTab(least_cost_, "Least Cost");
+    tabs_->addTab(least_cost_, tr("Least Cost"));
     connect(least_cost_, &LeastCostTab::design_changed, this, [this] {
         least_cost_grade_->setEnabled(least_cost_->design() != nullptr);
         profile_->options.least_cost = least_cost_grade_->isChecked() ? least_cost_->design() : nullptr;
@@ -249,46 +251,50 @@ void MainWindow::build_menus_and_tools() {
     // One action per command: the menu entry, the tool bar button and the
     // shortcut are the same action (the File menu's entries get their
     // standard, translated texts from the menus).
-    auto command = [this](const QString& text, auto slot) {
-        auto* a = new QAction(text, this);
+    // Each action is named by its English text and hint (action() finds it by
+    // them in every language) and shows them in the user's language.
+    auto command = [this](const char* text, auto slot) {
+        auto* a = new QAction(tr(text), this);
+        a->setObjectName(qt::plain_text(text));
         connect(a, &QAction::triggered, this, slot);
         actions_ << a;
         return a;
     };
-    auto with_icon = [this](QAction* a, const QString& hint, QStyle::StandardPixmap icon) {
+    auto with_icon = [this](QAction* a, const char* hint, QStyle::StandardPixmap icon) {
         a->setIcon(style()->standardIcon(icon));
-        a->setToolTip(hint);
+        a->setToolTip(tr(hint));
+        a->setProperty("hint", QString(hint));
         return a;
     };
-    QAction* open = with_icon(command("Open", &MainWindow::open_project), "Open a Kelvaro File",
+    QAction* open = with_icon(command(QT_TR_NOOP("Open"), &MainWindow::open_project), QT_TR_NOOP("Open a Kelvaro File"),
                               QStyle::SP_DialogOpenButton);
     open->setObjectName("Open");
-    QAction* save = with_icon(command("Save", &MainWindow::save_project), "Save a Kelvaro File",
+    QAction* save = with_icon(command(QT_TR_NOOP("Save"), &MainWindow::save_project), QT_TR_NOOP("Save a Kelvaro File"),
                               QStyle::SP_DialogSaveButton);
-    QAction* print = with_icon(command("Print", &MainWindow::print_spreadsheet), "Print the Spreadsheet",
+    QAction* print = with_icon(command(QT_TR_NOOP("Print"), &MainWindow::print_spreadsheet), QT_TR_NOOP("Print the Spreadsheet"),
                                QStyle::SP_FileDialogDetailedView);
-    QAction* diameters = with_icon(command("List of Diameters", &MainWindow::open_diameters), "Available Diameters",
+    QAction* diameters = with_icon(command(QT_TR_NOOP("List of Diameters"), &MainWindow::open_diameters), QT_TR_NOOP("Available Diameters"),
                                    QStyle::SP_FileDialogListView);
-    QAction* exit = command("Exit", &QWidget::close);
+    QAction* exit = command(QT_TR_NOOP("Exit"), &QWidget::close);
     // "Save" asks for the file name every time: it is also the program's Save As.
-    menus_->build_file_menu({.new_project = command("New", &MainWindow::new_project),
+    menus_->build_file_menu({.new_project = command(QT_TR_NOOP("New"), &MainWindow::new_project),
                              .open = open,
                              .save = save,
                              .print = print,
-                             .export_ = command("Export", &MainWindow::export_to_excel),
-                             .more = {command("Export to EPANET (*.inp)", &MainWindow::export_to_epanet)},
+                             .export_ = command(QT_TR_NOOP("Export"), &MainWindow::export_to_excel),
+                             .more = {command(QT_TR_NOOP("Export to EPANET (*.inp)"), &MainWindow::export_to_epanet)},
                              .exit = exit});
     QMenu* pipes = menuBar()->addMenu(tr("&Pipes"));
     pipes->addAction(diameters);
-    pipes->addAction(command(tr("&Least-Cost Design"), &MainWindow::least_cost_design));
+    pipes->addAction(command(QT_TR_NOOP("&Least-Cost Design"), &MainWindow::least_cost_design));
     QMenu* settings = menuBar()->addMenu(tr("&Settings"));
     QAction* options = settings->addAction(tr("&Options"));
     connect(options, &QAction::triggered, this, [this] { open_options(-1); });
     actions_ << options;
-    menus_->build_help_menu(command(tr("Kelvaro &Help"), &MainWindow::open_help),
-                            {command(tr("&About Kelvaro"), &MainWindow::open_about)});
+    menus_->build_help_menu(command(QT_TR_NOOP("Kelvaro &Help"), &MainWindow::open_help),
+                            {command(QT_TR_NOOP("&About Kelvaro"), &MainWindow::open_about)});
     // F5: the "To Calculate" button's command, as enabled as the button.
-    QAction* calculate = command(tr("To Calculate"), [this] {
+    QAction* calculate = command(QT_TR_NOOP("To Calculate"), [this] {
         if (QPushButton* b = button("To Calculate"); b && b->isEnabled()) b->click();
     });
     menus_->set_calculate(calculate);
@@ -348,7 +354,7 @@ QWidget* MainWindow::build_data_tab() {
 
 QWidget* MainWindow::build_results_tab() {
     auto* tab = new QWidget(this);
-    auto* title = new QLabel("Pipes Design", tab);
+    auto* title = new QLabel(tr("Pipes Design"), tab);
     QFont f = title->font();
     f.setBold(true);
     f.setPointSizeF(f.pointSizeF() * 1.4);
@@ -367,7 +373,7 @@ QWidget* MainWindow::build_results_tab() {
     nodes_view_->grid_model()->set_read_only(true);
     nodes_view_->set_widen_to_fit(qt::GridView::Fit::Everything);
     nodes_view_->hide();
-    auto* export_button = new QPushButton("Export to EXCEL", tab);
+    auto* export_button = new QPushButton(tr("Export to EXCEL"), tab);
     connect(export_button, &QPushButton::clicked, this, &MainWindow::export_to_excel);
     buttons_ << export_button;
     auto* bar = new QHBoxLayout;
@@ -419,18 +425,18 @@ public:
 
 QWidget* MainWindow::build_profiles_tab() {
     auto* tab = new QWidget(this);
-    grid_toggle_ = new QPushButton("Hide Grid", tab);
+    grid_toggle_ = new QPushButton(tr("Hide Grid"), tab);
     buttons_ << grid_toggle_;
     grid_at_ = new GridSpacingBox(tab);
     grid_at_->setValue(10);
     auto* controls = new QHBoxLayout;
     controls->addWidget(grid_toggle_);
     controls->addSpacing(20);
-    controls->addWidget(new QLabel("Grid at", tab));
+    controls->addWidget(new QLabel(tr("Grid at"), tab));
     controls->addWidget(grid_at_);
-    controls->addWidget(new QLabel("M", tab));
+    controls->addWidget(new QLabel(tr("M"), tab));
     controls->addSpacing(20);
-    least_cost_grade_ = new QCheckBox("Least-cost grade line", tab);
+    least_cost_grade_ = new QCheckBox(tr("Least-cost grade line"), tab);
     least_cost_grade_->setEnabled(false);
     controls->addWidget(least_cost_grade_);
     controls->addStretch(1);
@@ -441,7 +447,7 @@ QWidget* MainWindow::build_profiles_tab() {
     scroll->setWidget(profile_);
     connect(grid_toggle_, &QPushButton::clicked, this, [this] {
         profile_->options.showgrid = !profile_->options.showgrid;
-        grid_toggle_->setText(profile_->options.showgrid ? "Hide Grid" : "Show Grid");
+        grid_toggle_->setText(profile_->options.showgrid ? tr("Hide Grid") : tr("Show Grid"));
         profile_->update();
     });
     connect(least_cost_grade_, &QCheckBox::toggled, this, [this](bool on) {
@@ -463,15 +469,20 @@ QWidget* MainWindow::build_profiles_tab() {
 
 QLineEdit* MainWindow::edit(int n) const { return n >= 1 && n <= 3 ? edits_[n - 1] : nullptr; }
 
+// By the English caption, in every language (the shared table panel's buttons
+// are named after theirs).
 QPushButton* MainWindow::button(const QString& caption) const {
+    const QString shown = tr(caption.toUtf8().constData());
     for (QPushButton* b : buttons_)
-        if (b->text() == caption) return b;
+        if (b->text() == caption || b->objectName() == caption || b->text() == shown) return b;
     return nullptr;
 }
 
 QAction* MainWindow::action(const QString& text_or_hint) const {
     for (QAction* a : actions_)
-        if (qt::plain_text(a->text()) == text_or_hint || a->toolTip() == text_or_hint) return a;
+        if (a->objectName() == text_or_hint || a->property("hint").toString() == text_or_hint ||
+            qt::plain_text(a->text()) == text_or_hint || a->toolTip() == text_or_hint)
+            return a;
     return nullptr;
 }
 
@@ -498,17 +509,17 @@ void MainWindow::sync() {
 // under the tabs until "To Calculate" runs again.
 void MainWindow::show_results_state() {
     const bool stale = results_out_of_date(doc_);
-    const QString suffix = stale ? QString(" ") + kOutOfDateTab : QString();
-    tabs_->setTabText(1, "Spreadsheet" + suffix);
-    tabs_->setTabText(2, "Profiles" + suffix);
-    tabs_->setTabText(3, "Least Cost" + suffix);
+    const QString suffix = stale ? " " + tr(kOutOfDateTab) : QString();
+    tabs_->setTabText(1, tr("Spreadsheet") + suffix);
+    tabs_->setTabText(2, tr("Profiles") + suffix);
+    tabs_->setTabText(3, tr("Least Cost") + suffix);
     for (int i : {1, 2, 3}) {
-        tabs_->setTabToolTip(i, stale ? kOutOfDateNote : QString());
+        tabs_->setTabToolTip(i, stale ? tr(kOutOfDateNote) : QString());
         tabs_->tabBar()->setTabTextColor(i, stale ? QColor(Qt::red) : tabs_->tabBar()->palette().color(QPalette::WindowText));
     }
-    stale_note_->setText(stale ? kOutOfDateNote : QString());
+    stale_note_->setText(stale ? tr(kOutOfDateNote) : QString());
     stale_note_->setVisible(stale);
-    results_note_->setText(stale ? kOutOfDateNote : QString());
+    results_note_->setText(stale ? tr(kOutOfDateNote) : QString());
     results_note_->setVisible(stale);
 }
 

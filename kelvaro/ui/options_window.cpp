@@ -30,16 +30,17 @@ QLabel* note(const QString& text, QWidget* parent) {
 }  // namespace
 
 const QStringList& OptionsWindow::page_names() {
-    static const QStringList names{"Min/max diameter", "Pressures/Unit Flow", "Designing Parameters", "Units"};
+    static const QStringList names{tr("Min/max diameter"), tr("Pressures/Unit Flow"), tr("Designing Parameters"),
+                                   tr("Units")};
     return names;
 }
 
 OptionsWindow::OptionsWindow(Document* doc, Messages* messages, DiametersWindow* diameters, QWidget* parent)
     : QDialog(parent), doc_(doc), messages_(messages), diameters_(diameters) {
-    setWindowTitle("Options");
+    setWindowTitle(tr("Options"));
     setModal(true);
     pages_ = new QListWidget(this);
-    pages_->setFixedWidth(160);
+    pages_->setFixedWidth(200);
     stack_ = new QStackedWidget(this);
     stack_->addWidget(diameters_page());
     stack_->addWidget(pressures_page());
@@ -49,8 +50,8 @@ OptionsWindow::OptionsWindow(Document* doc, Messages* messages, DiametersWindow*
         if (row >= 0) stack_->setCurrentIndex(row);
     });
 
-    auto* reset_button = new QPushButton("Reset", this);
-    auto* ok = new QPushButton("OK", this);
+    auto* reset_button = new QPushButton(tr("Reset"), this);
+    auto* ok = new QPushButton(tr("OK"), this);
     auto* cancel = new QPushButton(tr("Cancel"), this);
     ok->setDefault(true);
     connect(reset_button, &QPushButton::clicked, this, &OptionsWindow::reset);
@@ -87,13 +88,13 @@ QLineEdit* OptionsWindow::box(const QString& name) const {
 }
 
 QWidget* OptionsWindow::diameters_page() {
-    auto* page = new QGroupBox("Diameters for designing", this);
+    auto* page = new QGroupBox(tr("Diameters for designing"), this);
     min_ = new QComboBox(page);
     max_ = new QComboBox(page);
     min_->setMinimumWidth(120);
     max_->setMinimumWidth(120);
     QLineEdit* hwc = make_box("HWC");
-    auto* list = new QPushButton("Diameters list", page);
+    auto* list = new QPushButton(tr("Diameters list"), page);
     connect(min_, &QComboBox::activated, this, [this](int i) { editor_.choose_min(i); });
     connect(max_, &QComboBox::activated, this, [this](int i) { editor_.choose_max(i); });
     connect(hwc, &QLineEdit::textEdited, this, [this](const QString& t) { editor_.set_hwc(ss(t)); });
@@ -103,9 +104,9 @@ QWidget* OptionsWindow::diameters_page() {
     });
     auto* form = new QFormLayout;
     form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
-    form->addRow("Min", min_);
-    form->addRow("Max", max_);
-    form->addRow("HWC", hwc);
+    form->addRow(tr("Min"), min_);
+    form->addRow(tr("Max"), max_);
+    form->addRow(tr("HWC"), hwc);
     auto* layout = new QVBoxLayout(page);
     layout->addLayout(form);
     layout->addWidget(list, 0, Qt::AlignLeft);
@@ -114,19 +115,19 @@ QWidget* OptionsWindow::diameters_page() {
 }
 
 QWidget* OptionsWindow::pressures_page() {
-    auto* page = new QGroupBox("Pressures/Unit Flow", this);
+    auto* page = new QGroupBox(tr("Pressures/Unit Flow"), this);
     auto* grid = new QGridLayout;
     struct Row { const char* caption; const char* name; const char* unit; };
-    const Row rows[] = {{"Min Residual Pressure", "MinPRE", "m"},
-                        {"Max Static Pressure", "MaxPE", "m"},
-                        {"Unit Flow [Q/Household]", "QUE", "L/S"},
-                        {"Instantaneous Flow =", "IQE", "* sqrt(# HH-1)"}};
+    const Row rows[] = {{QT_TR_NOOP("Min Residual Pressure"), "MinPRE", "m"},
+                        {QT_TR_NOOP("Max Static Pressure"), "MaxPE", "m"},
+                        {QT_TR_NOOP("Unit Flow [Q/Household]"), "QUE", "L/S"},
+                        {QT_TR_NOOP("Instantaneous Flow ="), "IQE", QT_TR_NOOP("* sqrt(# HH-1)")}};
     int r = 0;
     for (const Row& row : rows) {
         QLineEdit* e = make_box(row.name);
-        grid->addWidget(new QLabel(row.caption, page), r, 0);
+        grid->addWidget(new QLabel(tr(row.caption), page), r, 0);
         grid->addWidget(e, r, 1);
-        grid->addWidget(new QLabel(row.unit, page), r, 2);
+        grid->addWidget(new QLabel(tr(row.unit), page), r, 2);
         ++r;
     }
     box("QUE")->setReadOnly(true);
@@ -137,27 +138,27 @@ QWidget* OptionsWindow::pressures_page() {
             [this](const QString& t) { editor_.set_instantaneous_factor(ss(t)); });
     auto* layout = new QVBoxLayout(page);
     layout->addLayout(grid);
-    layout->addWidget(note("Note: Recommended Values for Instantaneous Factors are", page));
-    layout->addWidget(note("0.15 for Household connections and 0.20 for public stand taps", page));
-    layout->addWidget(note("Use  \"0\" if you do  not want to consider this parameter", page));
-    layout->addWidget(note("The Unit Flow should be changed from the Design Parameters Option ", page));
+    layout->addWidget(note(tr("Note: Recommended Values for Instantaneous Factors are"), page));
+    layout->addWidget(note(tr("0.15 for Household connections and 0.20 for public stand taps"), page));
+    layout->addWidget(note(tr("Use  \"0\" if you do  not want to consider this parameter"), page));
+    layout->addWidget(note(tr("The Unit Flow should be changed from the Design Parameters Option "), page));
     layout->addStretch(1);
     return page;
 }
 
 QWidget* OptionsWindow::parameters_page() {
-    auto* page = new QGroupBox("Designing Parameters", this);
+    auto* page = new QGroupBox(tr("Designing Parameters"), this);
     auto* grid = new QGridLayout;
     struct Row { const char* caption; const char* name; const char* unit; };
-    const Row rows[] = {{"Max Hour Factor=", "HmE", ""},
-                        {"Population Growth Rate=", "TasaE", "%"},
-                        {"# of people/HH=", "habE", ""},
-                        {"Designing period=", "PerE", "Years"}};
+    const Row rows[] = {{QT_TR_NOOP("Max Hour Factor="), "HmE", ""},
+                        {QT_TR_NOOP("Population Growth Rate="), "TasaE", "%"},
+                        {QT_TR_NOOP("# of people/HH="), "habE", ""},
+                        {QT_TR_NOOP("Designing period="), "PerE", QT_TR_NOOP("Years")}};
     for (int r = 0; r < 4; ++r) {
         QLineEdit* e = make_box(rows[r].name);
-        grid->addWidget(new QLabel(rows[r].caption, page), r, 0);
+        grid->addWidget(new QLabel(tr(rows[r].caption), page), r, 0);
         grid->addWidget(e, r, 1);
-        grid->addWidget(new QLabel(rows[r].unit, page), r, 2);
+        grid->addWidget(new QLabel(tr(rows[r].unit), page), r, 2);
         connect(e, &QLineEdit::textEdited, this, [this, r](const QString& t) {
             editor_.set_parameter(r, ss(t));
             show_values();
@@ -165,9 +166,9 @@ QWidget* OptionsWindow::parameters_page() {
     }
     new_consumption_ = new QLineEdit(page);
     new_consumption_->setFixedWidth(90);
-    auto* add = new QPushButton("Add", page);
+    auto* add = new QPushButton(tr("Add"), page);
     connect(add, &QPushButton::clicked, this, &OptionsWindow::add_consumption);
-    grid->addWidget(new QLabel("New Consumption/capita/day=", page), 4, 0);
+    grid->addWidget(new QLabel(tr("New Consumption/capita/day="), page), 4, 0);
     grid->addWidget(new_consumption_, 4, 1);
     grid->addWidget(add, 4, 2);
 
@@ -179,7 +180,7 @@ QWidget* OptionsWindow::parameters_page() {
         show_values();
     });
     auto* list_box = new QVBoxLayout;
-    list_box->addWidget(new QLabel("Liters/capita/day", page));
+    list_box->addWidget(new QLabel(tr("Liters/capita/day"), page));
     list_box->addWidget(consumptions_, 1);
 
     table_view_ = new qt::GridView(&table_copy_, page);
@@ -195,24 +196,27 @@ QWidget* OptionsWindow::parameters_page() {
 }
 
 QWidget* OptionsWindow::units_page() {
-    auto* page = new QGroupBox("Units", this);
+    auto* page = new QGroupBox(tr("Units"), this);
     units_view_ = new qt::GridView(&units_copy_, page);
     units_view_->grid_model()->set_read_only(true);
     unit_ = new QComboBox(page);
-    unit_->addItems({"inch", "milimeter"});
+    // Shown in the user's language; the unit files keep the English word.
+    unit_->addItem(tr("inch"), "inch");
+    unit_->addItem(tr("milimeter"), "milimeter");
     connect(unit_, &QComboBox::activated, this, [this](int) {
-        editor_.choose_diameter_unit(ss(unit_->currentText()));
+        editor_.choose_diameter_unit(ss(unit_->currentData().toString()));
         show_values();
     });
     auto* row = new QHBoxLayout;
-    row->addWidget(new QLabel("Nominal Diameter (ND)", page));
+    row->addWidget(new QLabel(tr("Nominal Diameter (ND)"), page));
     row->addWidget(unit_);
     row->addStretch(1);
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(units_view_, 1);
     layout->addLayout(row);
-    layout->addWidget(note("The change of the units will affect the entire calculation process", page));
-    layout->addWidget(note("Make sure that the pipes file corresponds to the units especified in this table", page));
+    layout->addWidget(note(tr("The change of the units will affect the entire calculation process"), page));
+    layout->addWidget(
+        note(tr("Make sure that the pipes file corresponds to the units especified in this table"), page));
     return page;
 }
 
@@ -270,7 +274,7 @@ void OptionsWindow::show_values() {
     units_copy_ = editor_.units();
     units_view_->set_grid(&units_copy_);
     units_view_->refresh();
-    unit_->setCurrentIndex(unit_->findText(qs(units_copy_(1, 3))));
+    unit_->setCurrentIndex(unit_->findData(qs(units_copy_(1, 3))));
 }
 
 void OptionsWindow::add_consumption() {

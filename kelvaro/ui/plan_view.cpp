@@ -14,14 +14,14 @@ namespace velmora::kelvaro::ui {
 
 PlanView::PlanView(Document* doc, Messages* messages, QWidget* parent)
     : qt::PlanEditorView(messages, parent), doc_(doc), editor_(*doc, *messages) {
-    add_tool("Set Pipelines", qt::PlanToolGlyph::SetPipelines, PlanTool::SetPipelines);
-    add_tool("Delete Sections", qt::PlanToolGlyph::DeleteSections, PlanTool::DeleteSections);
-    add_tool("Original Cursor", qt::PlanToolGlyph::OriginalCursor, PlanTool::OriginalCursor);
+    add_tool(QT_TRANSLATE_NOOP("PlanTools", "Set Pipelines"), qt::PlanToolGlyph::SetPipelines, PlanTool::SetPipelines);
+    add_tool(QT_TRANSLATE_NOOP("PlanTools", "Delete Sections"), qt::PlanToolGlyph::DeleteSections, PlanTool::DeleteSections);
+    add_tool(QT_TRANSLATE_NOOP("PlanTools", "Original Cursor"), qt::PlanToolGlyph::OriginalCursor, PlanTool::OriginalCursor);
     bar()->addSpacing(8);
-    add_tool("Install a Break Pressure Box", qt::PlanToolGlyph::InstallBox, PlanTool::InstallBox);
-    add_tool("Delete a Break Pressure Box", qt::PlanToolGlyph::DeleteBox, PlanTool::DeleteBox);
-    QToolButton* nodes = add_tool("Nodes Motion", qt::PlanToolGlyph::NodesMotion);
-    QToolButton* free = add_tool("Free Motion", qt::PlanToolGlyph::FreeMotion);
+    add_tool(QT_TRANSLATE_NOOP("PlanTools", "Install a Break Pressure Box"), qt::PlanToolGlyph::InstallBox, PlanTool::InstallBox);
+    add_tool(QT_TRANSLATE_NOOP("PlanTools", "Delete a Break Pressure Box"), qt::PlanToolGlyph::DeleteBox, PlanTool::DeleteBox);
+    QToolButton* nodes = add_tool(QT_TRANSLATE_NOOP("PlanTools", "Nodes Motion"), qt::PlanToolGlyph::NodesMotion);
+    QToolButton* free = add_tool(QT_TRANSLATE_NOOP("PlanTools", "Free Motion"), qt::PlanToolGlyph::FreeMotion);
     for (QToolButton* b : {nodes, free}) {
         b->setCheckable(true);
         b->setAutoExclusive(true);
@@ -33,7 +33,7 @@ PlanView::PlanView(Document* doc, Messages* messages, QWidget* parent)
 
     add_contour_toggle();
     contour_interval_ = new QLineEdit(QString::fromStdString(editor_.contour_interval()), this);
-    contour_interval_->setToolTip("Contour Lines Frequency");
+    contour_interval_->setToolTip(tr("Contour Lines Frequency"));
     contour_interval_->setFixedWidth(32);
     contour_interval_->installEventFilter(this);
     bar()->addWidget(contour_interval_);
@@ -45,7 +45,7 @@ PlanView::PlanView(Document* doc, Messages* messages, QWidget* parent)
     spin_down_->setArrowType(Qt::DownArrow);
     for (QToolButton* b : {spin_up_, spin_down_}) {
         b->setFixedSize(16, 12);
-        b->setToolTip("Contour Lines Frequency");
+        b->setToolTip(tr("Contour Lines Frequency"));
         spin->addWidget(b);
     }
     bar()->addLayout(spin);
