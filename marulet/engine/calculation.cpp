@@ -5,6 +5,7 @@
 #include "marulet/engine/flows.h"
 #include "marulet/engine/hydraulics.h"
 #include "marulet/engine/pipe_table.h"
+#include "common/translate.h"
 
 #include <algorithm>
 #include <cmath>
@@ -139,7 +140,7 @@ double peak_factor(double population) {
 
 Outcome calcular(Document& doc, Messages& messages, Progress& progress) {
     doc.mostrarresultados = true;
-    progress.set_status("Calculating");
+    progress.set_status(vtr("Marulet", "Calculating"));
     doc.progress_counter = 0;
     progress.set_position(0);
 
@@ -153,7 +154,7 @@ Outcome calcular(Document& doc, Messages& messages, Progress& progress) {
     if (!DatosOK(doc, messages)) return Outcome::Refused;
     for (int r = 2; r < nl + 2; ++r) {
         if (g(kNominalInch, r).empty() || g(kNominalMm, r).empty()) {
-            messages.notice("All the piping data must be entered!");
+            messages.notice(vtr("Marulet", "All the piping data must be entered!"));
             return Outcome::Refused;
         }
     }

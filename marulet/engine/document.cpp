@@ -1,6 +1,7 @@
 #include "marulet/engine/document.h"
 
 #include "common/numtext.h"
+#include "common/translate.h"
 
 namespace velmora::marulet {
 
@@ -16,7 +17,8 @@ Document::Document()
     SG4.set_editor(0, ColumnEditor{EditorKind::ReadOnly, {}});
     for (int c : {0, 1, 2, 3, 4, 15, 18, 21}) ZCSG5.set_col_width(c, 45);
     ZCSG5.set_col_width(17, 77);
-    materials.set_row(0, {"Description", "Manning Coefficient", "Infiltration rate L/D/M"});
+    materials.set_row(0, {VT_NOOP("Table", "Description"), VT_NOOP("Table", "Manning Coefficient"),
+                          VT_NOOP("Table", "Infiltration rate L/D/M")});
     set_headers(*this);
     ocultarcolumnas(*this);
 }
@@ -66,16 +68,58 @@ bool results_out_of_date(const Document& doc) {
 
 void set_headers(Document& doc) {
     Grid& g = doc.SG4;
-    g.set_row(0, {"Pipe #", "Node #", "", "LEN [M]", "Ground Elev.", "", "# of HH", "Mate- rial",
+    g.set_row(0, {VT_NOOP("Table", "Pipe #"), VT_NOOP("Table", "Node #"), "", VT_NOOP("Table", "LEN [M]"),
+                  VT_NOOP("Table", "Ground Elev."), "", VT_NOOP("Table", "# of HH"), VT_NOOP("Table", "Mate- rial"),
                   "N \xC3\x98 [\"]", "N \xC3\x98 [mm]", "Int \xC3\x98 [\"]"});
-    g.set_row(1, {"", "From", "To", "", "From", "To", "", "", "", "", ""});
+    g.set_row(1, {"", VT_NOOP("Table", "From"), VT_NOOP("Table", "To"), "", VT_NOOP("Table", "From"),
+                  VT_NOOP("Table", "To"), "", "", "", "", ""});
     Grid& z = doc.ZCSG5;
-    z.set_row(0, {"Pipe #", "Node", "", "Pipe Elevation", "", "LEN [m]", "Popula- tion", "Harmond F.",
-                  "Flow [L/s]", "", "", "", "", "", "N \xC3\x98 [" + doc.unidaddiametro + "]", "Type",
-                  "Manning C", "Inf. rate[L/D/M]", "Slope %", "V [M/s]", "Hydraulic R", "Draft [M]",
-                  "Tractive F"});
-    z.set_row(1, {"", "From #", "To #", "From #", "To #", "", "", "", "Avg", "HH", "Infiltrated", "Illegal C",
-                  "In section", "In Pipe", "", "", "", "", "", "", "", "", ""});
+    z.set_row(0, {VT_NOOP("Table", "Pipe #"),
+                  VT_NOOP("Table", "Node"),
+                  "",
+                  VT_NOOP("Table", "Pipe Elevation"),
+                  "",
+                  VT_NOOP("Table", "LEN [m]"),
+                  VT_NOOP("Table", "Popula- tion"),
+                  VT_NOOP("Table", "Harmond F."),
+                  VT_NOOP("Table", "Flow [L/s]"),
+                  "",
+                  "",
+                  "",
+                  "",
+                  "",
+                  "N \xC3\x98 [" + doc.unidaddiametro + "]",
+                  VT_NOOP("Table", "Type"),
+                  VT_NOOP("Table", "Manning C"),
+                  VT_NOOP("Table", "Inf. rate[L/D/M]"),
+                  VT_NOOP("Table", "Slope %"),
+                  VT_NOOP("Table", "V [M/s]"),
+                  VT_NOOP("Table", "Hydraulic R"),
+                  VT_NOOP("Table", "Draft [M]"),
+                  VT_NOOP("Table", "Tractive F")});
+    z.set_row(1, {"",
+                  VT_NOOP("Table", "From #"),
+                  VT_NOOP("Table", "To #"),
+                  VT_NOOP("Table", "From #"),
+                  VT_NOOP("Table", "To #"),
+                  "",
+                  "",
+                  "",
+                  VT_NOOP("Table", "Avg"),
+                  VT_NOOP("Table", "HH"),
+                  VT_NOOP("Table", "Infiltrated"),
+                  VT_NOOP("Table", "Illegal C"),
+                  VT_NOOP("Table", "In section"),
+                  VT_NOOP("Table", "In Pipe"),
+                  "",
+                  "",
+                  "",
+                  "",
+                  "",
+                  "",
+                  "",
+                  "",
+                  ""});
 }
 
 void ocultarcolumnas(Document& doc) {

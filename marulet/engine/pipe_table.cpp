@@ -2,6 +2,7 @@
 
 #include "common/numtext.h"
 #include "common/paste.h"
+#include "common/translate.h"
 
 #include <algorithm>
 #include <unordered_map>
@@ -158,12 +159,12 @@ bool DatosOK(Document& doc, Messages& messages) {
             branching.push_back(node);
     }
     if (!branching.empty()) {
-        std::string text = "Nodes with one inlet and more than one oulet: ";
+        std::string text = vtr("Marulet", "Nodes with one inlet and more than one oulet: ");
         for (size_t i = 0; i < branching.size(); ++i) text += (i ? "," : "") + branching[i];
         messages.warning("Warning", text);
     }
     if (!incomplete.empty()) {
-        std::string text = "Pipes with incomplete Data: ";
+        std::string text = vtr("Marulet", "Pipes with incomplete Data: ");
         for (size_t i = 0; i < incomplete.size(); ++i) text += (i ? "," : "") + std::to_string(incomplete[i]);
         messages.warning("Warning", text);
     }

@@ -4,6 +4,7 @@
 #include "marulet/engine/pipe_table.h"
 #include "terrain/plan_mechanics.h"
 #include "terrain/survey_import.h"
+#include "common/translate.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,7 +17,8 @@ namespace {
 constexpr double kDirectionReach = 20;
 constexpr double kArrowBack = 10;
 constexpr double kArrowStroke = 15;
-const char* const kDeleteQuestion = "Do you want to delete the nodes in red? If so, all the data will be reinitiated";
+const char* const kDeleteQuestion =
+    VT_NOOP("Marulet", "Do you want to delete the nodes in red? If so, all the data will be reinitiated");
 
 double at(const TextLists& lists, size_t k, size_t i) {
     if (k >= lists.size() || i >= lists[k].size()) return 0;
@@ -95,7 +97,7 @@ terrain::PlanArea plan_drawing_size(const Document& doc) {
 PlanEditor::PlanEditor(Document& doc, Messages& messages)
     : terrain::PlanEditor({doc.plan.tramosx, doc.plan.tramosy, doc.plan.tramosz, doc.plan.tramosnudos,
                            &doc.plan.tramossentido, doc.numnudos, doc.cambios},
-                          messages, {terrain::Designer::Marulet, kDeleteQuestion, true}),
+                          messages, {terrain::Designer::Marulet, vtr("Marulet", kDeleteQuestion), true}),
       doc_(doc) {}
 
 void PlanEditor::pressed() {

@@ -6,6 +6,7 @@
 #include "common/textfile.h"
 #include "common/unsaved.h"
 #include "marulet/engine/pipe_table.h"
+#include "common/translate.h"
 #include "terrain/plan_mechanics.h"
 
 #include <algorithm>
@@ -193,7 +194,7 @@ bool open_command(Document& doc, Messages& messages, FileDialogs& dialogs, const
 
 bool save_command(Document& doc, Messages& messages, FileDialogs& dialogs, const fs::path& projects_dir) {
     if (doc.project_name.empty()) {
-        messages.notice("Enter the project name");
+        messages.notice(vtr("Marulet", "Enter the project name"));
         return false;
     }
     // A project never saved has no file yet: ask for one as "Save as" does.
@@ -209,7 +210,7 @@ bool save_command(Document& doc, Messages& messages, FileDialogs& dialogs, const
 
 bool save_as_command(Document& doc, Messages& messages, FileDialogs& dialogs, const fs::path& projects_dir) {
     if (doc.project_name.empty()) {
-        messages.notice("Enter the project name");
+        messages.notice(vtr("Marulet", "Enter the project name"));
         return false;
     }
     FileDialogRequest request{"Save as", kProjectFilter, 1, projects_dir, doc.project_file.stem().string(), "sew"};

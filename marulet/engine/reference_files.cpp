@@ -4,6 +4,7 @@
 #include "common/errors.h"
 #include "common/numtext.h"
 #include "common/textfile.h"
+#include "common/translate.h"
 
 #include <algorithm>
 #include <cctype>
@@ -184,7 +185,7 @@ void start_up(Document& doc, const fs::path& database_dir) {
 
 OptionsDialog::OptionsDialog(fs::path database_dir)
     : parameters(3, 10, 1, 2), materials(3, 2, 1, 0), units(3, 8, 1, 0), dir_(std::move(database_dir)) {
-    parameters.set_row(0, {"Description", "Unit", "Quantity"});
+    parameters.set_row(0, {VT_NOOP("Table", "Description"), VT_NOOP("Table", "Unit"), VT_NOOP("Table", "Quantity")});
     const char* rows[9][2] = {{"Designing Period", "Years"},
                               {"Annual Growth Rate", "%"},
                               {"Daily Usage", "L/capita/day"},
@@ -197,7 +198,8 @@ OptionsDialog::OptionsDialog(fs::path database_dir)
     for (int i = 0; i < 9; ++i) parameters.set_row(i + 1, {rows[i][0], rows[i][1]});
     parameters.set_col_width(0, 160);
     parameters.set_col_width(1, 70);
-    materials.set_row(0, {"Description", "Manning Coefficient", "Infiltration rate L/D/M"});
+    materials.set_row(0, {VT_NOOP("Table", "Description"), VT_NOOP("Table", "Manning Coefficient"),
+                          VT_NOOP("Table", "Infiltration rate L/D/M")});
     for (int c = 0; c < 3; ++c) materials.set_col_width(c, 115);
 }
 
@@ -257,7 +259,7 @@ void OptionsDialog::choose_unit(const std::string& unit, Document& doc) {
 
 bool OptionsDialog::close(Messages& messages) {
     if (!changed) return false;
-    if (messages.question("Do you want to save the changes?", "Warning") == Answer::Yes) {
+    if (messages.question(vtr("Marulet", "Do you want to save the changes?"), "Warning") == Answer::Yes) {
         textfile::AtomicGroup group;
         std::vector<std::string> p;
         for (int r = 1; r <= 9; ++r) p.push_back(parameters(2, r));
@@ -275,8 +277,9 @@ bool OptionsDialog::close(Messages& messages) {
 }
 
 void OptionsDialog::reset(Messages& messages) {
-    if (messages.question("Do you want to reset the options to the original conditions? If yes all the changes "
-                          "will be lost",
+    if (messages.question(vtr("Marulet",
+                              "Do you want to reset the options to the original conditions? If yes all "
+                              "the changes will be lost"),
                           "Warning") != Answer::Yes)
         return;
     for (const char* name : {kParametersFile, kUnitsFile, kVelocityFile, kManningFile}) {

@@ -2,6 +2,7 @@
 
 #include "common/errors.h"
 #include "marulet/engine/project_files.h"
+#include "common/translate.h"
 
 #include <string>
 
@@ -73,7 +74,7 @@ bool export_command(Document& doc, Messages& messages, FileDialogs& dialogs, con
     const auto file = workbook_file(choice->path, messages);
     if (!file) return false;
     if (!write_workbook(doc, *file)) {
-        messages.notice("not saved");
+        messages.notice(vtr("Marulet", "not saved"));
         return false;
     }
     return true;

@@ -4,6 +4,7 @@
 #include "common/inp_file.h"
 #include "common/numtext.h"
 #include "common/textfile.h"
+#include "common/translate.h"
 
 #include <algorithm>
 #include <map>
@@ -41,7 +42,7 @@ const SituationLists* shown_flows(const Document& doc, int nl) {
 std::vector<std::string> swmm_lines(const Document& doc) {
     const std::string again = " Press \"To Calculate\" again before exporting.";
     if (doc.calculated_inputs.empty())
-        throw CommandError("There is no complete calculation to export. Press \"To Calculate\" first.");
+        throw CommandError(vtr("Marulet", "There is no complete calculation to export. Press \"To Calculate\" first."));
     if (results_out_of_date(doc))
         throw CommandError("The results are out of date: the data changed after the last calculation." + again);
     const int nl = data_rows(doc);

@@ -7,11 +7,11 @@
 namespace velmora::marulet::ui {
 
 DiametersWindow::DiametersWindow(Document* doc, QWidget* parent) : QDialog(parent), doc_(doc) {
-    setWindowTitle("Diameters");
+    setWindowTitle(tr("Diameters"));
     setModal(true);
     view_ = new qt::GridView(&doc_->catalogue, this);
     view_->grid_model()->set_read_only(true);
-    auto* ok = new QPushButton("OK", this);
+    auto* ok = new QPushButton(tr("OK"), this);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);

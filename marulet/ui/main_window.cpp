@@ -91,7 +91,7 @@ MainWindow::MainWindow(Document doc, Session session)
     auto* row = new QHBoxLayout(panel);
     project_ = new QLineEdit(panel);
     project_->setMinimumWidth(320);
-    row->addWidget(new QLabel("Project:", panel));
+    row->addWidget(new QLabel(tr("Project:"), panel));
     row->addWidget(project_);
     row->addStretch(1);
     connect(project_, &QLineEdit::textEdited, this, [this](const QString& t) {
@@ -100,9 +100,9 @@ MainWindow::MainWindow(Document doc, Session session)
     });
 
     tabs_ = new QTabWidget(this);
-    tabs_->addTab(build_data_tab(), "Data/Drawing");
-    tabs_->addTab(build_results_tab(), "Spreadsheet");
-    tabs_->addTab(build_profiles_tab(), "Profiles");
+    tabs_->addTab(build_data_tab(), tr("Data/Drawing"));
+    tabs_->addTab(build_results_tab(), tr("Spreadsheet"));
+    tabs_->addTab(build_profiles_tab(), tr("Profiles"));
     // The results tabs refuse to open until a calculation has run.
     tab_lock_ = new qt::TabLock(tabs_, qt::only_first_tab_until([this] { return doc_.mostrarresultados; }),
                                 [this](int index) { show_panels(index == 2); });
@@ -136,9 +136,9 @@ MainWindow::MainWindow(Document doc, Session session)
     // The other windows, created once, in their order.
     options_ = new OptionsWindow(&doc_, session_.messages, session_.database_dir, this);
     about_ = new qt::AboutDialog(this, "Marulet", "1.0",
-                                 "Marulet is a simulator to design sewer networks<br>Velmora<br>"
-                                 "<a href=\"https://velmora.org\">https://velmora.org</a>");
-    printing_ = new qt::PrintDialog(this, "Graphs");
+                                 tr("Marulet is a simulator to design sewer networks<br>Velmora<br>"
+                                    "<a href=\"https://velmora.org\">https://velmora.org</a>"));
+    printing_ = new qt::PrintDialog(this, tr("Graphs"));
     survey_ = new qt::SurveyBookWindow(terrain::Designer::Marulet, *session_.messages, *session_.dialogs,
                                        *session_.clipboard, this);
     connect(survey_, &qt::SurveyBookWindow::survey_exported, this,
@@ -207,42 +207,46 @@ void MainWindow::build_menus_and_tools() {
     // One action per command: the menu entry, the tool bar button and the
     // shortcut are the same action (the File menu's entries get their
     // standard, translated texts from the menus).
-    auto command = [this](const QString& text, auto slot) {
-        auto* a = new QAction(text, this);
+    // Each action is named by its English text and hint (action() finds it by
+    // them in every language) and shows them in the user's language.
+    auto command = [this](const char* text, auto slot) {
+        auto* a = new QAction(tr(text), this);
+        a->setObjectName(qt::plain_text(text));
         connect(a, &QAction::triggered, this, slot);
         actions_ << a;
         return a;
     };
-    auto with_icon = [this](QAction* a, const QString& hint, QStyle::StandardPixmap icon) {
+    auto with_icon = [this](QAction* a, const char* hint, QStyle::StandardPixmap icon) {
         a->setIcon(style()->standardIcon(icon));
-        a->setToolTip(hint);
+        a->setToolTip(tr(hint));
+        a->setProperty("hint", QString(hint));
         return a;
     };
-    QAction* open = with_icon(command("Open", &MainWindow::open_project), "Open a Kelvaro File",
+    QAction* open = with_icon(command(QT_TR_NOOP("Open"), &MainWindow::open_project), QT_TR_NOOP("Open a Kelvaro File"),
                               QStyle::SP_DialogOpenButton);
     open->setObjectName("Open");
-    QAction* save = with_icon(command("Save", &MainWindow::save_project), "Save a Kelvaro File",
+    QAction* save = with_icon(command(QT_TR_NOOP("Save"), &MainWindow::save_project), QT_TR_NOOP("Save a Kelvaro File"),
                               QStyle::SP_DialogSaveButton);
-    QAction* print = with_icon(command("Print", &MainWindow::print_spreadsheet), "Print the Spreadsheet",
+    QAction* print = with_icon(command(QT_TR_NOOP("Print"), &MainWindow::print_spreadsheet), QT_TR_NOOP("Print the Spreadsheet"),
                                QStyle::SP_FileDialogDetailedView);
     // The catalogue button has no caption of its own.
-    QAction* catalogue = command("Diameters", &MainWindow::open_diameters);
+    QAction* catalogue = command(QT_TR_NOOP("Diameters"), &MainWindow::open_diameters);
     catalogue->setIcon(style()->standardIcon(QStyle::SP_FileDialogListView));
     catalogue->setToolTip(QString());
-    menus_->build_file_menu({.new_project = command("New", &MainWindow::new_project),
+    menus_->build_file_menu({.new_project = command(QT_TR_NOOP("New"), &MainWindow::new_project),
                              .open = open,
                              .save = save,
-                             .save_as = command("Save as", &MainWindow::save_project_as),
+                             .save_as = command(QT_TR_NOOP("Save as"), &MainWindow::save_project_as),
                              .print = print,
-                             .export_ = command("Export", &MainWindow::export_to_excel),
-                             .more = {command("Export to SWMM (*.inp)", &MainWindow::export_to_swmm)},
-                             .exit = command("Exit", &QWidget::close)});
+                             .export_ = command(QT_TR_NOOP("Export"), &MainWindow::export_to_excel),
+                             .more = {command(QT_TR_NOOP("Export to SWMM (*.inp)"), &MainWindow::export_to_swmm)},
+                             .exit = command(QT_TR_NOOP("Exit"), &QWidget::close)});
     QMenu* settings = menuBar()->addMenu(tr("&Settings"));
-    settings->addAction(command(tr("&Options"), &MainWindow::open_options));
-    menus_->build_help_menu(command(tr("Marulet &Help"), &MainWindow::open_help),
-                            {command(tr("&About Marulet"), &MainWindow::open_about)});
+    settings->addAction(command(QT_TR_NOOP("&Options"), &MainWindow::open_options));
+    menus_->build_help_menu(command(QT_TR_NOOP("Marulet &Help"), &MainWindow::open_help),
+                            {command(QT_TR_NOOP("&About Marulet"), &MainWindow::open_about)});
     // F5: the "To Calculate" button's command, as enabled as the button.
-    menus_->set_calculate(command(tr("To Calculate"), [this] {
+    menus_->set_calculate(command(QT_TR_NOOP("To Calculate"), [this] {
         if (QAbstractButton* b = button("To Calculate"); b && b->isEnabled()) b->click();
     }));
 
@@ -314,8 +318,8 @@ QWidget* MainWindow::build_data_tab() {
 
 QWidget* MainWindow::build_results_tab() {
     auto* tab = new QWidget(this);
-    view_current_ = new QRadioButton("At the Begining of the Period", tab);
-    view_future_ = new QRadioButton("At the End of the Designing Period", tab);
+    view_current_ = new QRadioButton(tr("At the Begining of the Period"), tab);
+    view_future_ = new QRadioButton(tr("At the End of the Designing Period"), tab);
     view_current_->setChecked(true);
     connect(view_current_, &QRadioButton::clicked, this, [this] { show_view(false); });
     connect(view_future_, &QRadioButton::clicked, this, [this] { show_view(true); });
@@ -327,7 +331,7 @@ QWidget* MainWindow::build_results_tab() {
     results_view_->grid_model()->set_read_only(true);
     results_view_->set_widen_to_fit(qt::GridView::Fit::Everything);
     results_view_->grid_model()->set_table_display(results_display());
-    auto* export_button = new QPushButton("Export to EXCEL", tab);
+    auto* export_button = new QPushButton(tr("Export to EXCEL"), tab);
     connect(export_button, &QPushButton::clicked, this, &MainWindow::export_to_excel);
     buttons_ << export_button;
     views->addWidget(export_button);
@@ -339,7 +343,7 @@ QWidget* MainWindow::build_results_tab() {
 
 QWidget* MainWindow::build_profiles_tab() {
     auto* tab = new QWidget(this);
-    grid_toggle_ = new QPushButton("Hide Grid", tab);
+    grid_toggle_ = new QPushButton(tr("Hide Grid"), tab);
     buttons_ << grid_toggle_;
     route_ = new QComboBox(tab);
     route_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
@@ -356,7 +360,7 @@ QWidget* MainWindow::build_profiles_tab() {
     });
     connect(grid_toggle_, &QPushButton::clicked, this, [this] {
         profile_->showgrid = !profile_->showgrid;
-        grid_toggle_->setText(profile_->showgrid ? "Hide Grid" : "Show Grid");
+        grid_toggle_->setText(profile_->showgrid ? tr("Hide Grid") : tr("Show Grid"));
         profile_->update();
     });
     connect(profile_, &ProfileView::panels_changed, this, [this](const std::array<std::string, 4>& panels) {
@@ -369,8 +373,12 @@ QWidget* MainWindow::build_profiles_tab() {
 }
 
 QAbstractButton* MainWindow::button(const QString& caption) const {
+    // By the English caption in every language (the shared table panel's
+    // buttons are named after theirs).
+    const QString shown = tr(caption.toUtf8().constData());
     for (QPushButton* b : buttons_)
-        if (b->text() == caption || b->toolTip() == caption) return b;
+        if (b->text() == caption || b->toolTip() == caption || b->objectName() == caption || b->text() == shown)
+            return b;
     return plan_->tool(caption);
 }
 
@@ -378,7 +386,8 @@ QSlider* MainWindow::zoom_bar() const { return plan_->panel()->zoom_bar(); }
 
 QAction* MainWindow::action(const QString& text_or_hint) const {
     for (QAction* a : actions_)
-        if (qt::plain_text(a->text()) == text_or_hint || (!a->toolTip().isEmpty() && a->toolTip() == text_or_hint))
+        if (a->objectName() == text_or_hint || a->property("hint").toString() == text_or_hint ||
+            qt::plain_text(a->text()) == text_or_hint || (!a->toolTip().isEmpty() && a->toolTip() == text_or_hint))
             return a;
     return nullptr;
 }

@@ -25,10 +25,11 @@ QWidget* page_with(QWidget* parent, QWidget* content, const QString& note = {}) 
 OptionsWindow::OptionsWindow(Document* doc, Messages* messages, const std::filesystem::path& database_dir,
                              QWidget* parent)
     : QDialog(parent), doc_(doc), messages_(messages), model_(database_dir), database_dir_(database_dir) {
-    setWindowTitle("Options");
+    setWindowTitle(tr("Options"));
     setModal(true);
     pages_ = new QListWidget(this);
-    pages_->addItems({"Design Parameters", "People per house/Velocities", "Manning coefficients/Infiltration", "Units"});
+    pages_->addItems({tr("Design Parameters"), tr("People per house/Velocities"),
+                      tr("Manning coefficients/Infiltration"), tr("Units")});
     pages_->setFixedWidth(220);
     stack_ = new QStackedWidget(this);
 
@@ -40,16 +41,17 @@ OptionsWindow::OptionsWindow(Document* doc, Messages* messages, const std::files
 
     auto* velocities = new QWidget(this);
     auto* form = new QFormLayout(velocities);
-    const char* labels[3] = {"# of people per house:", "Min Velocity", "Max Velocity"};
-    const char* units[3] = {"Inhabitants", "M/S", "M/S"};
+    const char* labels[3] = {QT_TR_NOOP("# of people per house:"), QT_TR_NOOP("Min Velocity"),
+                             QT_TR_NOOP("Max Velocity")};
+    const char* units[3] = {QT_TR_NOOP("Inhabitants"), "M/S", "M/S"};
     for (int i = 0; i < 3; ++i) {
         fields_[i] = new QLineEdit(velocities);
         fields_[i]->setFixedWidth(80);
         auto* row = new QHBoxLayout;
         row->addWidget(fields_[i]);
-        row->addWidget(new QLabel(units[i], velocities));
+        row->addWidget(new QLabel(tr(units[i]), velocities));
         row->addStretch(1);
-        form->addRow(labels[i], row);
+        form->addRow(tr(labels[i]), row);
         connect(fields_[i], &QLineEdit::textEdited, this,
                 [this, i](const QString& t) { model_.edit_field(i, t.toStdString()); });
     }
@@ -63,7 +65,7 @@ OptionsWindow::OptionsWindow(Document* doc, Messages* messages, const std::files
     auto* materials_page = new QWidget(this);
     auto* materials_layout = new QVBoxLayout(materials_page);
     materials_layout->addWidget(materials_, 1);
-    add_material_ = new QPushButton("Add Row", materials_page);
+    add_material_ = new QPushButton(tr("Add Row"), materials_page);
     connect(add_material_, &QPushButton::clicked, this, [this] {
         model_.add_material_row();
         materials_->refresh();
@@ -80,26 +82,29 @@ OptionsWindow::OptionsWindow(Document* doc, Messages* messages, const std::files
     units_ = new qt::GridView(&model_.units, units_page);
     units_->grid_model()->set_read_only(true);
     unit_combo_ = new QComboBox(units_page);
-    unit_combo_->addItems({"inch", "millimeter"});
-    connect(unit_combo_, &QComboBox::currentTextChanged, this, [this](const QString& t) {
-        if (filling_) return;
-        model_.choose_unit(t.toStdString(), *doc_);
+    // Shown in the user's language; the unit files keep the English word.
+    unit_combo_->addItem(tr("inch"), "inch");
+    unit_combo_->addItem(tr("millimeter"), "millimeter");
+    connect(unit_combo_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (filling_ || index < 0) return;
+        model_.choose_unit(unit_combo_->itemData(index).toString().toStdString(), *doc_);
         units_->refresh();
     });
     auto* combo_row = new QHBoxLayout;
-    combo_row->addWidget(new QLabel("Nominal Diameter (ND):", units_page));
+    combo_row->addWidget(new QLabel(tr("Nominal Diameter (ND):"), units_page));
     combo_row->addWidget(unit_combo_);
     combo_row->addStretch(1);
     units_layout->addWidget(units_, 1);
     units_layout->addLayout(combo_row);
-    units_layout->addWidget(new QLabel("The change of the units will affect the entire calculation process", units_page));
+    units_layout->addWidget(
+        new QLabel(tr("The change of the units will affect the entire calculation process"), units_page));
     stack_->addWidget(units_page);
 
     connect(pages_, &QListWidget::currentRowChanged, stack_, &QStackedWidget::setCurrentIndex);
 
-    auto* ok = new QPushButton("OK", this);
+    auto* ok = new QPushButton(tr("OK"), this);
     auto* cancel = new QPushButton(tr("Cancel"), this);
-    auto* reset = new QPushButton("Reset", this);
+    auto* reset = new QPushButton(tr("Reset"), this);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -124,7 +129,8 @@ void OptionsWindow::show_fields() {
     fields_[0]->setText(QString::fromStdString(model_.people_per_house));
     fields_[1]->setText(QString::fromStdString(model_.min_velocity));
     fields_[2]->setText(QString::fromStdString(model_.max_velocity));
-    unit_combo_->setCurrentText(QString::fromStdString(model_.unit_combo()));
+    if (const int k = unit_combo_->findData(QString::fromStdString(model_.unit_combo())); k >= 0)
+        unit_combo_->setCurrentIndex(k);
     parameters_->refresh();
     materials_->refresh();
     units_->refresh();

@@ -8,17 +8,17 @@ namespace velmora::marulet::ui {
 
 PlanView::PlanView(Document* doc, PlanEditor* editor, Messages* messages, QWidget* parent)
     : qt::PlanEditorView(messages, parent), doc_(doc), editor_(editor) {
-    add_tool("Set Pipelines", qt::PlanToolGlyph::SetPipelines, PlanTool::SetPipelines);
-    add_tool("Delete Sections", qt::PlanToolGlyph::DeleteSections, PlanTool::DeleteSections);
-    add_tool("Change Direction of the Flow", qt::PlanToolGlyph::ChangeDirection, PlanTool::ChangeDirection);
-    add_tool("Original Cursor", qt::PlanToolGlyph::OriginalCursor, PlanTool::OriginalCursor);
+    add_tool(QT_TRANSLATE_NOOP("PlanTools", "Set Pipelines"), qt::PlanToolGlyph::SetPipelines, PlanTool::SetPipelines);
+    add_tool(QT_TRANSLATE_NOOP("PlanTools", "Delete Sections"), qt::PlanToolGlyph::DeleteSections, PlanTool::DeleteSections);
+    add_tool(QT_TRANSLATE_NOOP("PlanTools", "Change Direction of the Flow"), qt::PlanToolGlyph::ChangeDirection, PlanTool::ChangeDirection);
+    add_tool(QT_TRANSLATE_NOOP("PlanTools", "Original Cursor"), qt::PlanToolGlyph::OriginalCursor, PlanTool::OriginalCursor);
     bar()->addSpacing(8);
 
     add_contour_toggle();
     interval_ = new QSpinBox(this);
     interval_->setRange(1, 10);
     interval_->setValue(std::stoi(editor_->contour_interval()));
-    interval_->setToolTip("Contour Lines Frequency");
+    interval_->setToolTip(tr("Contour Lines Frequency"));
     interval_->setObjectName("ContourInterval");
     connect(interval_, &QSpinBox::valueChanged, this, [this](int v) {
         command([&] { editor_->contour_interval_typed(std::to_string(v)); });
