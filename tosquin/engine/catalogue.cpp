@@ -2,6 +2,7 @@
 
 #include "common/numtext.h"
 #include "tosquin/engine/reference_files.h"
+#include "common/translate.h"
 
 #include <cmath>
 
@@ -74,8 +75,8 @@ void catalogue_delete(CatalogueWindow& w, int row) {
 }
 
 void catalogue_close(Document& doc, CatalogueWindow& w, Messages& messages) {
-    if (w.cambio &&
-        messages.question("The data has been changed! Would you like to save the changes?", "Warning") == Answer::Yes)
+    if (w.cambio && messages.question(vtr("Tosquin", "The data has been changed! Would you like to save the changes?"),
+                                      "Warning") == Answer::Yes)
         write_table_file(doc.carpetadatos / kPipesFile, w.grid);
     read_units(doc);
 }

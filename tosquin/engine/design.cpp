@@ -4,6 +4,7 @@
 #include "common/commatext.h"
 #include "common/numtext.h"
 #include "tosquin/engine/graph.h"
+#include "common/translate.h"
 
 #include <algorithm>
 #include <cmath>
@@ -502,7 +503,9 @@ std::optional<Section> design_section(const Document& doc, Messages& messages, i
             break;
         }
     }
-    if (!ok && messages.question("The conditions do not allow a design by deafault. Do you want to continue?",
+    if (!ok && messages.question(vtr("Tosquin",
+                                     "The conditions do not allow a design by deafault. Do you want to "
+                                     "continue?"),
                                  "Warning") != Answer::Yes)
         return std::nullopt;
     check_classes_cover(doc, s);
@@ -727,7 +730,7 @@ RunResult calcular(Document& doc, Messages& messages, Canvas* canvas, bool mostr
 
     auto points = underground_points(doc);
     if (!points.empty() && mostrarentierros)
-        messages.warning("Warning", "HGL underground in X: " + commatext::write_line(points));
+        messages.warning("Warning", vtr("Tosquin", "HGL underground in X: ") + commatext::write_line(points));
     return RunResult::Completed;
 }
 

@@ -1,6 +1,7 @@
 #include "tosquin/engine/document.h"
 
 #include "common/numtext.h"
+#include "common/translate.h"
 
 #include <algorithm>
 
@@ -21,7 +22,7 @@ Document::Document()
 
 void write_station_headers(Document& doc) {
     const auto& u = doc.ref.units;
-    doc.SG2.set_cell(0, 0, "No");
+    doc.SG2.set_cell(0, 0, VT_NOOP("Table", "No"));
     doc.SG2.set_cell(1, 0, "Acc Dist [" + u.length + "]");
     doc.SG2.set_cell(2, 0, "Elev [" + u.head_loss + "]");
 }
@@ -49,10 +50,14 @@ void layout_survey_book(Document& doc) {
     g.set_size(15, 1500);
     g.set_fixed_rows(2);
     g.clear_merges();
-    g.set_row(0, {"Pipe #", "Node", "", "Stadia Wires", "", "", "Zenith", "", "", "H.I.", "Elevation", "",
-                  "Distance", "", ""});
-    g.set_row(1, {"", "From #", "To #", "Lower", "Middle", "Upper", "Deg", "Min", "Sec", "", "From", "To", "Partial",
-                  "From", "To"});
+    g.set_row(0, {VT_NOOP("Table", "Pipe #"), VT_NOOP("Table", "Node"), "", VT_NOOP("Table", "Stadia Wires"), "", "",
+                  VT_NOOP("Table", "Zenith"), "", "", VT_NOOP("Table", "H.I."), VT_NOOP("Table", "Elevation"), "",
+                  VT_NOOP("Table", "Distance"), "", ""});
+    g.set_row(
+        1, {"", VT_NOOP("Table", "From #"), VT_NOOP("Table", "To #"), VT_NOOP("Table", "Lower"),
+            VT_NOOP("Table", "Middle"), VT_NOOP("Table", "Upper"), VT_NOOP("Table", "Deg"), VT_NOOP("Table", "Min"),
+            VT_NOOP("Table", "Sec"), "", VT_NOOP("Table", "From"), VT_NOOP("Table", "To"), VT_NOOP("Table", "Partial"),
+            VT_NOOP("Table", "From"), VT_NOOP("Table", "To")});
     g.merge(0, 0, 1, 2);
     g.merge(1, 0, 2, 1);
     g.merge(3, 0, 3, 1);

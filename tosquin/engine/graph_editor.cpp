@@ -146,7 +146,7 @@ GraphEdit graph_click(Document& doc, GraphEditor& e, Messages& messages) {
         case EditMode::SetBox:
             if (inside_predetermined_stretch(doc, cx)) {
                 e.cursor = GraphCursor::Arrow;
-                messages.notice(kBoxInsidePredetermined);
+                messages.notice(vtr("Tosquin", kBoxInsidePredetermined));
                 return {};
             }
             finish_mode(doc, e);
@@ -230,7 +230,7 @@ GraphEdit graph_release(Document& doc, GraphEditor& e) {
 
 GraphEdit restart_design(Document& doc, Messages& messages) {
     if (!doc.graph.present) return {};
-    if (messages.question(kRestartQuestion, "Warning") != Answer::Yes) return {};
+    if (messages.question(vtr("Tosquin", kRestartQuestion), "Warning") != Answer::Yes) return {};
     // Only the design file of a project that was opened or saved: a project
     // still named after its title must not delete another project's file.
     if (doc.has_file && !doc.archivoproyecto.empty()) {

@@ -8,6 +8,7 @@
 
 #include "common/canvas.h"
 #include "common/ports.h"
+#include "common/translate.h"
 
 #include <string>
 #include <vector>
@@ -15,10 +16,11 @@
 namespace velmora::tosquin {
 
 inline constexpr const char* kBoxInsidePredetermined =
-    "The BPB can not be installed at this point. To do so, first delete the predetermined diameter installed far "
-    "away from this point!";
-inline constexpr const char* kRestartQuestion =
-    "This option will delete all the conditions added by the user. Do you want to restart the design?";
+    VT_NOOP("Tosquin",
+            "The BPB can not be installed at this point. To do so, first delete the predetermined diameter "
+            "installed far away from this point!");
+inline constexpr const char* kRestartQuestion = VT_NOOP(
+    "Tosquin", "This option will delete all the conditions added by the user. Do you want to restart the design?");
 
 enum class EditMode { None, SetBox, SetAirValve, SetWashoutValve, Erase, MoveBox };
 

@@ -7,6 +7,7 @@
 #include "tosquin/engine/graph.h"
 #include "tosquin/engine/predetermined.h"
 #include "tosquin/engine/reference_files.h"
+#include "common/translate.h"
 
 #include <algorithm>
 #include <cctype>
@@ -153,13 +154,16 @@ void nuevoproyecto(Document& doc) {
 bool leave_tab(Document& doc, Messages& messages) {
     const bool name = !doc.Edit1.empty(), flow = !doc.Edit3.empty(), count = stations_ok(doc.Edit2);
     if (name && flow && count) doc.regresar = 0;
-    const std::string suffix = count ? "" : " The number of stations should be greater than two";
-    if (!name && !flow) messages.notice("Enter the project name and the flow." + suffix);
-    else if (!name) messages.notice("Enter the project name." + suffix);
-    else if (!flow) messages.notice("Enter the flow." + suffix);
+    const std::string suffix = count ? "" : " " + vtr("Tosquin", "The number of stations should be greater than two");
+    if (!name && !flow)
+        messages.notice(vtr("Tosquin", "Enter the project name and the flow.") + suffix);
+    else if (!name)
+        messages.notice(vtr("Tosquin", "Enter the project name.") + suffix);
+    else if (!flow)
+        messages.notice(vtr("Tosquin", "Enter the flow.") + suffix);
     if (doc.regresar != 0) {
         // Refused for the station count alone: say so.
-        if (!count) messages.notice("Number of stations should be greater than two");
+        if (!count) messages.notice(vtr("Tosquin", "Number of stations should be greater than two"));
         return false;
     }
     return prepararperfil(doc, messages);
@@ -178,7 +182,7 @@ bool prepararperfil(Document& doc, Messages& messages) {
         return false;
     };
     if (!stations_ok(doc.Edit2)) {
-        messages.notice("Number of stations should be greater than two");
+        messages.notice(vtr("Tosquin", "Number of stations should be greater than two"));
         return refuse();
     }
     try {

@@ -23,7 +23,7 @@ bool same_file(const fs::path& a, const fs::path& b) {
 // Writes the comma lines unless the file is one of the project's.
 bool write_csv(const Document& doc, const fs::path& file, Messages& messages) {
     if (is_project_file(doc, file)) {
-        messages.warning("Warning", kOverProjectFile);
+        messages.warning("Warning", vtr("Tosquin", kOverProjectFile));
         return false;
     }
     try {
@@ -76,13 +76,13 @@ bool export_sheet(Document& doc, FileDialogs& dialogs, Messages& messages) {
     if (!choice) return false;
     if (choice->filter_index == 2) return write_csv(doc, choice->path, messages);
     if (is_project_file(doc, choice->path)) {
-        messages.warning("Warning", kOverProjectFile);
+        messages.warning("Warning", vtr("Tosquin", kOverProjectFile));
         return false;
     }
     const auto file = workbook_file(choice->path, messages);
     if (!file) return false;
     if (!exportarexcel(doc.StringGrid1, "Spreadsheet", *file)) {
-        messages.notice(kNotSaved);
+        messages.notice(vtr("Tosquin", kNotSaved));
         return false;
     }
     return true;

@@ -8,6 +8,7 @@
 #include "common/printout.h"
 #include "common/ports.h"
 #include "common/workbook.h"
+#include "common/translate.h"
 
 #include <filesystem>
 #include <string>
@@ -19,9 +20,9 @@ namespace velmora::tosquin {
 // as .xlsx only: a name typed with ".xls" is saved as ".xlsx" (workbook_file).
 inline constexpr const char* kSheetFilter = "Excel workbook (*.xlsx)|*.xlsx|Commas separated values (*.csv)|*.csv";
 inline constexpr const char* kCsvFilter = "Commas separated values (*.csv)|*.csv";
-inline constexpr const char* kNotSaved = "Not saved";
+inline constexpr const char* kNotSaved = VT_NOOP("Tosquin", "Not saved");
 inline constexpr const char* kOverProjectFile =
-    "The spreadsheet cannot be written over the project's own files. Choose another name.";
+    VT_NOOP("Tosquin", "The spreadsheet cannot be written over the project's own files. Choose another name.");
 
 // How the result sheet shows its numbers, on screen and on paper: chainages,
 // distances, inner diameters, head losses, velocities, elevations, grade

@@ -34,12 +34,12 @@ QLabel* note(const QString& text, QWidget* parent) {
 
 CatalogueDialog::CatalogueDialog(Document& doc, Messages& messages, QWidget* parent)
     : QDialog(parent), doc_(doc), messages_(messages) {
-    setWindowTitle("Diameters");
+    setWindowTitle(tr("Diameters"));
     view_ = new qt::GridView(&window_.grid, this);
-    auto* add = new QPushButton("Add", this);
-    auto* del = new QPushButton("Delete", this);
-    auto* ins = new QPushButton("Insert", this);
-    ok_ = new QPushButton("Ok", this);
+    auto* add = new QPushButton(tr("Add"), this);
+    auto* del = new QPushButton(tr("Delete"), this);
+    auto* ins = new QPushButton(tr("Insert"), this);
+    ok_ = new QPushButton(tr("Ok"), this);
     cancel_ = new QPushButton(tr("Cancel"), this);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -94,18 +94,18 @@ void CatalogueDialog::done(int result) {
 // ---- "Working pressure for design" -------------------------------------------
 
 WorkingPressureDialog::WorkingPressureDialog(QWidget* parent) : QDialog(parent) {
-    setWindowTitle("Working pressure for design");
+    setWindowTitle(tr("Working pressure for design"));
     edit_ = new QLineEdit("80", this);
     edit_->setValidator(new QIntValidator(0, 1000, edit_));
     edit_->setMaximumWidth(60);
-    auto* ok = new QPushButton("Ok", this);
+    auto* ok = new QPushButton(tr("Ok"), this);
     auto* row = new QHBoxLayout;
     row->addWidget(edit_);
-    row->addWidget(new QLabel("%", this));
+    row->addWidget(new QLabel(tr("%"), this));
     row->addStretch();
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel("The pressure specified by the manufacturer ", this));
-    layout->addWidget(new QLabel("in column 2, will be affected by this factor", this));
+    layout->addWidget(new QLabel(tr("The pressure specified by the manufacturer "), this));
+    layout->addWidget(new QLabel(tr("in column 2, will be affected by this factor"), this));
     layout->addLayout(row);
     layout->addWidget(ok, 0, Qt::AlignHCenter);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
@@ -117,11 +117,11 @@ int WorkingPressureDialog::percent() const { return static_cast<int>(numtext::re
 
 PredeterminedDiametersDialog::PredeterminedDiametersDialog(Document& doc, Messages& messages, QWidget* parent)
     : QDialog(parent), doc_(doc), messages_(messages) {
-    setWindowTitle("Predetermined Diameters");
+    setWindowTitle(tr("Predetermined Diameters"));
     view_ = new qt::GridView(&doc_.predeterminados, this);
-    ok_ = new QPushButton("Ok", this);
+    ok_ = new QPushButton(tr("Ok"), this);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel("The simulator will force the use of these diameters in the design", this));
+    layout->addWidget(new QLabel(tr("The simulator will force the use of these diameters in the design"), this));
     layout->addWidget(view_);
     layout->addWidget(ok_, 0, Qt::AlignHCenter);
     resize(680, 320);
@@ -176,18 +176,18 @@ void PredeterminedDiametersDialog::reject() {
 
 PredeterminedSectionsDialog::PredeterminedSectionsDialog(Document& doc, Messages& messages, QWidget* parent)
     : QDialog(parent), doc_(doc), messages_(messages) {
-    setWindowTitle("Predetermined Sections");
+    setWindowTitle(tr("Predetermined Sections"));
     view_ = new qt::GridView(&doc_.tramosfijos, this);
-    ok_ = new QPushButton("Ok", this);
-    clear_ = new QPushButton("Clear", this);
+    ok_ = new QPushButton(tr("Ok"), this);
+    clear_ = new QPushButton(tr("Clear"), this);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(clear_);
     buttons->addWidget(ok_);
     buttons->addStretch();
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel("The simulator will force the use of these type of pipes in the design", this));
-    layout->addWidget(new QLabel("Right click to delete/insert rows", this));
+    layout->addWidget(new QLabel(tr("The simulator will force the use of these type of pipes in the design"), this));
+    layout->addWidget(new QLabel(tr("Right click to delete/insert rows"), this));
     layout->addWidget(view_);
     layout->addLayout(buttons);
     resize(560, 420);
@@ -206,8 +206,8 @@ PredeterminedSectionsDialog::PredeterminedSectionsDialog(Document& doc, Messages
     });
     connect(view_, &qt::GridView::context_menu_requested, this, [this](const QPoint& pos) {
         QMenu menu(this);
-        menu.addAction("Delete", this, &PredeterminedSectionsDialog::delete_row);
-        menu.addAction("Insert", this, &PredeterminedSectionsDialog::insert_row);
+        menu.addAction(tr("Delete"), this, &PredeterminedSectionsDialog::delete_row);
+        menu.addAction(tr("Insert"), this, &PredeterminedSectionsDialog::insert_row);
         menu.exec(pos);
     });
 }
@@ -259,9 +259,10 @@ void PredeterminedSectionsDialog::reject() {
 OptionsDialog::OptionsDialog(Document& doc, Messages& messages, WorkingPressureDialog& working_pressure,
                              QWidget* parent)
     : QDialog(parent), doc_(doc), messages_(messages), working_pressure_(working_pressure) {
-    setWindowTitle("Options");
+    setWindowTitle(tr("Options"));
     list_ = new QListWidget(this);
-    list_->addItems({"Units", "Working Pressure/HWC", "Minimun Diameter", "Works\u00B4 Unit Prices - Currency symbol"});
+    list_->addItems({tr("Units"), tr("Working Pressure/HWC"), tr("Minimun Diameter"),
+                     tr("Works\u00B4 Unit Prices - Currency symbol")});
     list_->setMaximumWidth(250);
     stack_ = new QStackedWidget(this);
 
@@ -270,43 +271,46 @@ OptionsDialog::OptionsDialog(Document& doc, Messages& messages, WorkingPressureD
     units_view_ = new qt::GridView(&doc_.ref.unidades, units);
     units_view_->grid_model()->set_read_only(true);
     diameter_unit_ = new QComboBox(units);
-    diameter_unit_->addItems({"inch", "millimeter"});
+    // Shown in the user's language; the unit files keep the English words.
+    for (const char* unit : {QT_TR_NOOP("inch"), QT_TR_NOOP("millimeter")}) diameter_unit_->addItem(tr(unit), unit);
     pressure_unit_ = new QComboBox(units);
-    pressure_unit_->addItems({"pounds per square inch", "Kg per square cm", "atmosphere", "megapascal"});
+    for (const char* unit : {QT_TR_NOOP("pounds per square inch"), QT_TR_NOOP("Kg per square cm"),
+                             QT_TR_NOOP("atmosphere"), QT_TR_NOOP("megapascal")})
+        pressure_unit_->addItem(tr(unit), unit);
     auto* unit_boxes = new QGridLayout;
-    unit_boxes->addWidget(new QLabel("Nominal Diameter (ND)", units), 0, 0);
+    unit_boxes->addWidget(new QLabel(tr("Nominal Diameter (ND)"), units), 0, 0);
     unit_boxes->addWidget(diameter_unit_, 0, 1);
-    unit_boxes->addWidget(new QLabel("Working Pressure (P)", units), 1, 0);
+    unit_boxes->addWidget(new QLabel(tr("Working Pressure (P)"), units), 1, 0);
     unit_boxes->addWidget(pressure_unit_, 1, 1);
     auto* ul = new QVBoxLayout(units);
     ul->addWidget(units_view_);
     ul->addLayout(unit_boxes);
-    ul->addWidget(note("The units change will affect the entire calculation process", units));
-    ul->addWidget(note("Make sure that the pipes file corresponds to the units especified in this table", units));
+    ul->addWidget(note(tr("The units change will affect the entire calculation process"), units));
+    ul->addWidget(note(tr("Make sure that the pipes file corresponds to the units especified in this table"), units));
 
     // Working pressure and HWC.
     auto* pressures = new QWidget(stack_);
     pressures_view_ = new qt::GridView(&doc_.ref.presiones, pressures);
-    load_ = new QPushButton("Load from file", pressures);
+    load_ = new QPushButton(tr("Load from file"), pressures);
     auto* pl = new QVBoxLayout(pressures);
     pl->addWidget(pressures_view_);
     pl->addWidget(load_, 0, Qt::AlignLeft);
-    pl->addWidget(note("WP: The Working Pressure specified by the Manufacturer", pressures));
-    pl->addWidget(note("Design P: The pressure in meters of water column utilized by the program", pressures));
-    pl->addWidget(note("HWC: The friction coefficient of Hazen Williams", pressures));
+    pl->addWidget(note(tr("WP: The Working Pressure specified by the Manufacturer"), pressures));
+    pl->addWidget(note(tr("Design P: The pressure in meters of water column utilized by the program"), pressures));
+    pl->addWidget(note(tr("HWC: The friction coefficient of Hazen Williams"), pressures));
 
     // Minimum diameter.
     auto* minimum = new QWidget(stack_);
     pressure_box_ = new QComboBox(minimum);
     diameter_box_ = new QComboBox(minimum);
     auto* ml = new QGridLayout(minimum);
-    ml->addWidget(new QLabel("Pressure for first instance design", minimum), 0, 0);
+    ml->addWidget(new QLabel(tr("Pressure for first instance design"), minimum), 0, 0);
     ml->addWidget(pressure_box_, 0, 1);
-    ml->addWidget(new QLabel("Minimun diameter for designing", minimum), 1, 0);
+    ml->addWidget(new QLabel(tr("Minimun diameter for designing"), minimum), 1, 0);
     ml->addWidget(diameter_box_, 1, 1);
-    ml->addWidget(new QLabel("The pressure for first instance design will be utilized by the program to ", minimum), 2,
-                  0, 1, 2);
-    ml->addWidget(new QLabel("do the first estimation of the equivalent diameter", minimum), 3, 0, 1, 2);
+    ml->addWidget(new QLabel(tr("The pressure for first instance design will be utilized by the program to "), minimum),
+                  2, 0, 1, 2);
+    ml->addWidget(new QLabel(tr("do the first estimation of the equivalent diameter"), minimum), 3, 0, 1, 2);
     ml->setRowStretch(4, 1);
 
     // Prices.
@@ -315,14 +319,15 @@ OptionsDialog::OptionsDialog(Document& doc, Messages& messages, WorkingPressureD
     currency_->setMaximumWidth(80);
     prices_view_ = new qt::GridView(&prices_, prices);
     auto* prl = new QGridLayout(prices);
-    prl->addWidget(new QLabel("Currency symbol", prices), 0, 0);
+    prl->addWidget(new QLabel(tr("Currency symbol"), prices), 0, 0);
     prl->addWidget(currency_, 0, 1, Qt::AlignLeft);
     prl->addWidget(prices_view_, 1, 0, 1, 2);
-    prl->addWidget(new QLabel("The unit prices will be utilized as a parameter to choose the most ", prices), 2, 0, 1, 2);
-    prl->addWidget(new QLabel("economical design", prices), 3, 0, 1, 2);
+    prl->addWidget(new QLabel(tr("The unit prices will be utilized as a parameter to choose the most "), prices), 2, 0,
+                   1, 2);
+    prl->addWidget(new QLabel(tr("economical design"), prices), 3, 0, 1, 2);
 
     for (auto* page : {units, pressures, minimum, prices}) stack_->addWidget(page);
-    ok_ = new QPushButton("Ok", this);
+    ok_ = new QPushButton(tr("Ok"), this);
     cancel_ = new QPushButton(tr("Cancel"), this);
     auto* body = new QHBoxLayout;
     body->addWidget(list_);
@@ -372,10 +377,10 @@ OptionsDialog::OptionsDialog(Document& doc, Messages& messages, WorkingPressureD
 }
 
 void OptionsDialog::fill_prices() {
-    prices_.set_row(0, {"Work", "Unit Price (" + window_.currency + ")"});
-    prices_.set_row(1, {"Break Pressure Box (BPB)", window_.prices[0]});
-    prices_.set_row(2, {"Air Valve (AV)", window_.prices[1]});
-    prices_.set_row(3, {"Washout Valve (WV)", window_.prices[2]});
+    prices_.set_row(0, {tr("Work").toStdString(), tr("Unit Price (%1)").arg(q(window_.currency)).toStdString()});
+    prices_.set_row(1, {tr("Break Pressure Box (BPB)").toStdString(), window_.prices[0]});
+    prices_.set_row(2, {tr("Air Valve (AV)").toStdString(), window_.prices[1]});
+    prices_.set_row(3, {tr("Washout Valve (WV)").toStdString(), window_.prices[2]});
     prices_.set_editor(0, ColumnEditor{EditorKind::ReadOnly, {}});
     prices_.set_col_width(0, 200);
     prices_.set_col_width(1, 140);
@@ -392,8 +397,8 @@ void OptionsDialog::open_window() {
     window_.prices = fresh.prices;
     filling_ = true;
     currency_->setText(q(window_.currency));
-    diameter_unit_->setCurrentText(q(doc_.ref.unidades(1, 3)));
-    pressure_unit_->setCurrentText(q(doc_.ref.unidades(1, 4)));
+    if (const int k = diameter_unit_->findData(q(doc_.ref.unidades(1, 3))); k >= 0) diameter_unit_->setCurrentIndex(k);
+    if (const int k = pressure_unit_->findData(q(doc_.ref.unidades(1, 4))); k >= 0) pressure_unit_->setCurrentIndex(k);
     filling_ = false;
     doc_.ref.unidades.set_fixed_rows(1);
     for (int c = 0; c < 3; ++c) doc_.ref.unidades.set_col_width(c, c == 0 ? 190 : 170);

@@ -23,6 +23,7 @@
 #include "tosquin/ui/symbols.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QBoxLayout>
 #include <QApplication>
 #include <QCloseEvent>
@@ -75,8 +76,11 @@ private:
 class RowButtons : public QWidget {
 public:
     explicit RowButtons(QWidget* parent) : QWidget(parent) {
-        for (const char* caption : {"Insert", "Delete", "Add"}) {
-            auto* b = new QPushButton(caption, this);
+        // Named by the English caption, shown in the user's language.
+        for (const char* caption : {QT_TRANSLATE_NOOP("velmora::tosquin::ui::MainWindow", "Insert"),
+                                    QT_TRANSLATE_NOOP("velmora::tosquin::ui::MainWindow", "Delete"),
+                                    QT_TRANSLATE_NOOP("velmora::tosquin::ui::MainWindow", "Add")}) {
+            auto* b = new QPushButton(QCoreApplication::translate("velmora::tosquin::ui::MainWindow", caption), this);
             b->setObjectName(caption);
             b->resize(100, 28);
             buttons_.push_back(b);
@@ -158,9 +162,9 @@ MainWindow::MainWindow(const Folders& folders, std::filesystem::path help_file, 
     doc_.carpetaproyectos = folders.projects_dir(Program::Tosquin);
 
     tabs_ = new QTabWidget(this);
-    tabs_->addTab(build_graph_tab(), "Main Pipeline");
-    tabs_->addTab(build_sheet_tab(), "Spreadsheet");
-    tabs_->addTab(build_data_tab(), "Data");
+    tabs_->addTab(build_graph_tab(), tr("Main Pipeline"));
+    tabs_->addTab(build_sheet_tab(), tr("Spreadsheet"));
+    tabs_->addTab(build_data_tab(), tr("Data"));
     setCentralWidget(tabs_);
     build_menus();
 
@@ -169,10 +173,10 @@ MainWindow::MainWindow(const Folders& folders, std::filesystem::path help_file, 
     working_pressure_ = new WorkingPressureDialog(this);
     predetermined_diameters_ = new PredeterminedDiametersDialog(doc_, messages_, this);
     predetermined_sections_ = new PredeterminedSectionsDialog(doc_, messages_, this);
-    print_dialog_ = new qt::PrintDialog(this, "Graph");
+    print_dialog_ = new qt::PrintDialog(this, tr("Graph"));
     options_ = new OptionsDialog(doc_, messages_, *working_pressure_, this);
     about_ = new qt::AboutDialog(this, "Tosquin", "1.0",
-                                 "Tosquin is a simulator to design main pipelines<br><br>Orvane");
+                                 tr("Tosquin is a simulator to design main pipelines<br><br>Orvane"));
     if (auto* box = qobject_cast<QBoxLayout*>(about_->layout())) {
         auto* picture = new QLabel(about_);
         picture->setPixmap(about_picture());
@@ -194,29 +198,30 @@ QWidget* MainWindow::build_graph_tab() {
     auto* page = new QWidget(this);
     graph_tools_ = new QToolBar(page);
     graph_tools_->setIconSize(QSize(24, 24));
-    auto add = [&](const QString& hint, const QIcon& icon, auto slot) {
-        QAction* a = graph_tools_->addAction(icon, hint);
+    // Named by the English hint, shown in the user's language.
+    auto add = [&](const char* hint, const QIcon& icon, auto slot) {
+        QAction* a = graph_tools_->addAction(icon, tr(hint));
         a->setObjectName(hint);
-        a->setToolTip(hint);
+        a->setToolTip(tr(hint));
         connect(a, &QAction::triggered, this, slot);
         return a;
     };
-    add("Exit from the current project", style()->standardIcon(QStyle::SP_DialogCloseButton),
+    add(QT_TR_NOOP("Exit from the current project"), style()->standardIcon(QStyle::SP_DialogCloseButton),
         [this] { exit_project(); });
-    add("Restart the design", style()->standardIcon(QStyle::SP_BrowserReload), [this] { restart(); });
-    auto mode = [&](const QString& hint, GraphCursor cursor, EditMode m) {
+    add(QT_TR_NOOP("Restart the design"), style()->standardIcon(QStyle::SP_BrowserReload), [this] { restart(); });
+    auto mode = [&](const char* hint, GraphCursor cursor, EditMode m) {
         add(hint, QIcon(cursor_pixmap(cursor)), [this, m] { graph_->set_mode(m); });
     };
-    mode("Erase", GraphCursor::Erase, EditMode::Erase);
-    mode("Arrow cursor", GraphCursor::Arrow, EditMode::None);
-    mode("Set break pressure boxes", GraphCursor::SetBox, EditMode::SetBox);
-    mode("Set air valve", GraphCursor::SetAirValve, EditMode::SetAirValve);
-    mode("Set washout valve", GraphCursor::SetWashoutValve, EditMode::SetWashoutValve);
-    mode("Move BPB", GraphCursor::MoveBox, EditMode::MoveBox);
-    add("Insert Diameter", QIcon(), [this] { insert_diameter(); });
-    add("Insert type of pipes", QIcon(), [this] { insert_type_of_pipes(); });
+    mode(QT_TR_NOOP("Erase"), GraphCursor::Erase, EditMode::Erase);
+    mode(QT_TR_NOOP("Arrow cursor"), GraphCursor::Arrow, EditMode::None);
+    mode(QT_TR_NOOP("Set break pressure boxes"), GraphCursor::SetBox, EditMode::SetBox);
+    mode(QT_TR_NOOP("Set air valve"), GraphCursor::SetAirValve, EditMode::SetAirValve);
+    mode(QT_TR_NOOP("Set washout valve"), GraphCursor::SetWashoutValve, EditMode::SetWashoutValve);
+    mode(QT_TR_NOOP("Move BPB"), GraphCursor::MoveBox, EditMode::MoveBox);
+    add(QT_TR_NOOP("Insert Diameter"), QIcon(), [this] { insert_diameter(); });
+    add(QT_TR_NOOP("Insert type of pipes"), QIcon(), [this] { insert_type_of_pipes(); });
     graph_tools_->addSeparator();
-    graph_tools_->addWidget(new QLabel("X axis in Pixels=", page));
+    graph_tools_->addWidget(new QLabel(tr("X axis in Pixels="), page));
     width_ = new QSpinBox(page);
     width_->setRange(100, 3000);
     width_->setSingleStep(10);
@@ -277,24 +282,24 @@ QWidget* MainWindow::build_data_tab() {
         const char* caption;
         int row, col;
     } fields[] = {
-        {1, "Project=", 0, 0},
-        {2, "# of Stations=", 1, 0},
-        {3, "Q [L/S] =", 2, 0},
-        {4, "Residual Pressure at BPB  [m]=", 3, 0},
-        {6, "Initial Elevation [M]=", 0, 2},
-        {5, "Length factor=", 1, 2},
-        {7, "Initial accumulated distance=", 2, 2},
+        {1, QT_TR_NOOP("Project="), 0, 0},
+        {2, QT_TR_NOOP("# of Stations="), 1, 0},
+        {3, QT_TR_NOOP("Q [L/S] ="), 2, 0},
+        {4, QT_TR_NOOP("Residual Pressure at BPB  [m]="), 3, 0},
+        {6, QT_TR_NOOP("Initial Elevation [M]="), 0, 2},
+        {5, QT_TR_NOOP("Length factor="), 1, 2},
+        {7, QT_TR_NOOP("Initial accumulated distance="), 2, 2},
     };
     for (const auto& f : fields) {
         auto* e = new QLineEdit(panel);
         e->setObjectName(QString("Edit%1").arg(f.slot));
         edits_[static_cast<size_t>(f.slot)] = e;
-        grid->addWidget(new QLabel(f.caption, panel), f.row, f.col);
+        grid->addWidget(new QLabel(tr(f.caption), panel), f.row, f.col);
         grid->addWidget(e, f.row, f.col + 1);
     }
     edits_[1]->setMinimumWidth(260);
-    profile_ = new QRadioButton("Profile Data", panel);
-    survey_mode_ = new QRadioButton("Survey Book", panel);
+    profile_ = new QRadioButton(tr("Profile Data"), panel);
+    survey_mode_ = new QRadioButton(tr("Survey Book"), panel);
     profile_->setChecked(true);
     grid->addWidget(profile_, 3, 2);
     grid->addWidget(survey_mode_, 3, 3);
@@ -350,12 +355,12 @@ QWidget* MainWindow::build_data_tab() {
     });
     connect(sg2_, &qt::GridView::context_menu_requested, this, [this](const QPoint& pos) {
         QMenu menu(this);
-        menu.addAction("Paste", this, &MainWindow::paste_stations);
+        menu.addAction(tr("Paste"), this, &MainWindow::paste_stations);
         menu.exec(pos);
     });
     connect(sg3_, &qt::GridView::context_menu_requested, this, [this](const QPoint& pos) {
         QMenu menu(this);
-        menu.addAction("Paste", this, &MainWindow::paste_survey_book);
+        menu.addAction(tr("Paste"), this, &MainWindow::paste_survey_book);
         menu.exec(pos);
     });
     connect(profile_, &QRadioButton::toggled, this, [this](bool on) {
@@ -397,43 +402,43 @@ void MainWindow::build_menus() {
         a->setToolTip(hint);
         return a;
     };
-    QAction* open = with_icon(command("Open", "Open", [this] { open_project(); }), "Open a file",
+    QAction* open = with_icon(command("Open", tr("Open"), [this] { open_project(); }), tr("Open a file"),
                               QStyle::SP_DialogOpenButton);
-    QAction* save = with_icon(command("Save", "Save", [this] { save_project(); }), "Save as \"QTX\" file",
+    QAction* save = with_icon(command("Save", tr("Save"), [this] { save_project(); }), tr("Save as \"QTX\" file"),
                               QStyle::SP_DialogSaveButton);
     // The same icons as the other designers' print and catalogue buttons.
-    QAction* diameters = with_icon(command("Diameters", "Diameters",
+    QAction* diameters = with_icon(command("Diameters", tr("Diameters"),
                                            [this] {
                                                catalogue_->open_window();
                                                activated();
                                            }),
-                                   "Diameters", QStyle::SP_FileDialogListView);
-    QAction* print = with_icon(command("Print", "Print", [this] { print_command(); }),
-                               "Print Graph and Spreadsheet", QStyle::SP_FileDialogDetailedView);
+                                   tr("Diameters"), QStyle::SP_FileDialogListView);
+    QAction* print = with_icon(command("Print", tr("Print"), [this] { print_command(); }),
+                               tr("Print Graph and Spreadsheet"), QStyle::SP_FileDialogDetailedView);
     QAction* excel =
-        with_icon(command("Export to Excel", "Export",
+        with_icon(command("Export to Excel", tr("Export"),
                           [this] { guarded(messages_, [&] { export_sheet(doc_, dialogs_, messages_); }); }),
-                  "Export to Excel", QStyle::SP_FileDialogContentsView);
+                  tr("Export to Excel"), QStyle::SP_FileDialogContentsView);
 
-    auto* sheet = new QMenu("Save Spreadsheet As", this);
+    auto* sheet = new QMenu(tr("Save Spreadsheet As"), this);
     sheet->menuAction()->setObjectName("Save Spreadsheet As");
     // "Excel" is the export's own command.
-    QAction* sheet_excel = sheet->addAction("Excel", excel, &QAction::trigger);
+    QAction* sheet_excel = sheet->addAction(tr("Excel"), excel, &QAction::trigger);
     sheet_excel->setObjectName("Excel");
-    sheet->addAction(command("CSV", "CSV", [this] { guarded(messages_, [&] { save_sheet_csv(doc_, dialogs_, messages_); }); }));
+    sheet->addAction(command("CSV", tr("CSV"), [this] { guarded(messages_, [&] { save_sheet_csv(doc_, dialogs_, messages_); }); }));
     // The save question is asked once, by the closing window.
     menus_->build_file_menu(
-        {.new_project = command("New", "New", [this] { new_project_command(); }),
+        {.new_project = command("New", tr("New"), [this] { new_project_command(); }),
          .open = open,
          .save = save,
-         .save_as = command("Save As", "Save As", [this] { save_project_as(); }),
+         .save_as = command("Save As", tr("Save As"), [this] { save_project_as(); }),
          .print = print,
          .export_ = excel,
          .more = {sheet->menuAction(),
-                  command("Export to EPANET (*.inp)", "Export to EPANET (*.inp)",
+                  command("Export to EPANET (*.inp)", tr("Export to EPANET (*.inp)"),
                           [this] { guarded(messages_, [&] { export_epanet_command(doc_, dialogs_, messages_); }); }),
                   nullptr, diameters},
-         .exit = command("Exit", "Exit", [this] { close(); })});
+         .exit = command("Exit", tr("Exit"), [this] { close(); })});
     QMenu* settings = menuBar()->addMenu(tr("&Settings"));
     settings->addAction(command("Options", tr("&Options"), [this] {
         options_->open_window();
@@ -709,7 +714,7 @@ void MainWindow::print_to(QPrinter& printer, bool graph, bool sheet) {
         request.sheet = sheet;
         Printout printout = sheet_printout(doc_, request);
         if (printout.empty()) return;
-        if (qt::print_printout(printer, printout) == 0) messages_.error("The printer could not be started.");
+        if (qt::print_printout(printer, printout) == 0) messages_.error(tr("The printer could not be started.").toStdString());
     });
 }
 
