@@ -13,7 +13,7 @@ namespace velmora::budget {
 
 BenefitsWindow::BenefitsWindow(Document& doc, Messages& messages, QWidget* parent)
     : QDialog(parent), doc_(doc), messages_(messages) {
-    setWindowTitle("Skilled labor costs");
+    setWindowTitle(tr("Skilled labor costs"));
     try {
         read_table_file(table_, doc_.files_dir / "moe.csv");
     } catch (const std::exception&) {
@@ -40,8 +40,9 @@ BenefitsWindow::BenefitsWindow(Document& doc, Messages& messages, QWidget* paren
     layout->addWidget(view_);
     auto* bar = new QHBoxLayout;
     bar->addStretch(1);
-    for (const char* t : {"Delete", "Add", "Save", "Cancel"}) {
-        auto* b = new QPushButton(t, this);
+    for (const char* t : {QT_TR_NOOP("Delete"), QT_TR_NOOP("Add"), QT_TR_NOOP("Save"), QT_TR_NOOP("Cancel")}) {
+        auto* b = new QPushButton(tr(t), this);
+        b->setObjectName(t);
         bar->addWidget(b);
         buttons_.push_back(b);
     }
@@ -61,7 +62,7 @@ BenefitsWindow::BenefitsWindow(Document& doc, Messages& messages, QWidget* paren
 
 QPushButton* BenefitsWindow::button(const QString& text) const {
     for (auto* b : buttons_)
-        if (b->text() == text) return b;
+        if (b->objectName() == text || b->text() == text || b->text() == tr(text.toUtf8().constData())) return b;
     return nullptr;
 }
 

@@ -23,7 +23,7 @@ enum Role { kCode = Qt::UserRole, kUnit };
 
 BillEditor::BillEditor(Document& doc, Messages& messages, QWidget* parent)
     : QDialog(parent), doc_(doc), messages_(messages) {
-    setWindowTitle("Bill of quantities per component");
+    setWindowTitle(tr("Bill of quantities per component"));
     try {
         read_table_file(works_, doc_.files_dir / "obras.csv");
         read_table_file(prices_, doc_.files_dir / "precios.csv");
@@ -33,7 +33,7 @@ BillEditor::BillEditor(Document& doc, Messages& messages, QWidget* parent)
     table_ = empty_bill();
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel("choose one component", this));
+    layout->addWidget(new QLabel(tr("choose one component"), this));
     components_ = new QComboBox(this);
     for (int r = 2; r < works_.row_count(); ++r) components_->addItem(QString::fromStdString(works_(1, r)));
     layout->addWidget(components_);
@@ -45,17 +45,17 @@ BillEditor::BillEditor(Document& doc, Messages& messages, QWidget* parent)
     picker_ = new QFrame(this);
     picker_->setFrameShape(QFrame::StyledPanel);
     auto* pl = new QVBoxLayout(picker_);
-    pl->addWidget(new QLabel("Quantity", picker_));
+    pl->addWidget(new QLabel(tr("Quantity"), picker_));
     quantity_ = new QLineEdit(picker_);
     pl->addWidget(quantity_);
-    pl->addWidget(new QLabel("Type a material", picker_));
+    pl->addWidget(new QLabel(tr("Type a material"), picker_));
     filter_ = new QLineEdit(picker_);
     pl->addWidget(filter_);
     materials_ = new QListWidget(picker_);
     pl->addWidget(materials_);
     auto* pb = new QHBoxLayout;
-    picker_ok_ = new QPushButton("OK", picker_);
-    picker_cancel_ = new QPushButton("Cancel", picker_);
+    picker_ok_ = new QPushButton(tr("OK"), picker_);
+    picker_cancel_ = new QPushButton(tr("Cancel"), picker_);
     pb->addWidget(picker_ok_);
     pb->addWidget(picker_cancel_);
     pl->addLayout(pb);
@@ -65,8 +65,10 @@ BillEditor::BillEditor(Document& doc, Messages& messages, QWidget* parent)
 
     auto* bar = new QHBoxLayout;
     bar->addStretch(1);
-    for (const char* text : {"Delete material", "Add material", "Save", "Cancel"}) {
-        auto* b = new QPushButton(text, this);
+    for (const char* text :
+         {QT_TR_NOOP("Delete material"), QT_TR_NOOP("Add material"), QT_TR_NOOP("Save"), QT_TR_NOOP("Cancel")}) {
+        auto* b = new QPushButton(tr(text), this);
+        b->setObjectName(text);
         bar->addWidget(b);
         buttons_.push_back(b);
     }
@@ -97,7 +99,7 @@ BillEditor::BillEditor(Document& doc, Messages& messages, QWidget* parent)
 
 QPushButton* BillEditor::button(const QString& text) const {
     for (auto* b : buttons_)
-        if (b->text() == text) return b;
+        if (b->objectName() == text || b->text() == text || b->text() == tr(text.toUtf8().constData())) return b;
     return nullptr;
 }
 
@@ -164,7 +166,8 @@ void BillEditor::picker_accept() {
     } else {
         double q = numtext::read_lenient(numtext::from_user_decimal(quantity_->text().toStdString(), doc_.decimal_separator));
         if (q > 0) added = true;  // nothing chosen: the empty line is dropped
-        else messages_.warning("Warning", "A quantity must be entered");
+        else
+            messages_.warning("Warning", tr("A quantity must be entered").toStdString());
     }
     if (!added) {
         table_.set_row_count(appended + 1);  // the picker stays open on its empty line

@@ -18,28 +18,28 @@ constexpr int kCodeRole = Qt::UserRole;
 
 CommunityWindow::CommunityWindow(std::filesystem::path files_dir, Messages& messages, QWidget* parent)
     : QDialog(parent), files_dir_(std::move(files_dir)), messages_(messages) {
-    setWindowTitle("Community contribution");
+    setWindowTitle(tr("Community contribution"));
     auto* layout = new QGridLayout(this);
-    layout->addWidget(new QLabel("Type/click the desired material", this), 0, 0);
+    layout->addWidget(new QLabel(tr("Type/click the desired material"), this), 0, 0);
     filter_ = new QLineEdit(this);
     layout->addWidget(filter_, 1, 0);
     left_ = new QListWidget(this);
     layout->addWidget(left_, 2, 0);
     auto* middle = new QVBoxLayout;
     middle->addStretch(1);
-    add_ = new QPushButton(">>", this);
-    remove_ = new QPushButton("<<", this);
+    add_ = new QPushButton(tr(">>"), this);
+    remove_ = new QPushButton(tr("<<"), this);
     middle->addWidget(add_);
     middle->addWidget(remove_);
     middle->addStretch(1);
     layout->addLayout(middle, 2, 1);
-    layout->addWidget(new QLabel("On the list", this), 1, 2);
+    layout->addWidget(new QLabel(tr("On the list"), this), 1, 2);
     right_ = new QListWidget(this);
     layout->addWidget(right_, 2, 2);
     auto* bar = new QHBoxLayout;
     bar->addStretch(1);
-    save_ = new QPushButton("Save and Exit", this);
-    cancel_ = new QPushButton("Cancel", this);
+    save_ = new QPushButton(tr("Save and Exit"), this);
+    cancel_ = new QPushButton(tr("Cancel"), this);
     bar->addWidget(save_);
     bar->addWidget(cancel_);
     layout->addLayout(bar, 3, 0, 1, 3);
@@ -63,7 +63,7 @@ CommunityWindow::CommunityWindow(std::filesystem::path files_dir, Messages& mess
 
 QPushButton* CommunityWindow::button(const QString& text) const {
     for (auto* b : {add_, remove_, save_, cancel_})
-        if (b->text() == text) return b;
+        if (b->objectName() == text || b->text() == text || b->text() == tr(text.toUtf8().constData())) return b;
     return nullptr;
 }
 

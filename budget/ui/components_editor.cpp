@@ -33,34 +33,35 @@ void merge_works_headers(Grid& g) {
 
 ComponentDescriptionDialog::ComponentDescriptionDialog(Messages& messages, QWidget* parent)
     : QDialog(parent), messages_(messages) {
-    setWindowTitle("Component's description");
+    setWindowTitle(tr("Component's description"));
     auto* layout = new QVBoxLayout(this);
     auto* grid = new QGridLayout;
     int row = 0;
-    auto add = [&](const QString& label, const QString& after = {}) {
+    // Each field is kept by its English label and shows it translated.
+    auto add = [&](const char* label, const QString& after = {}) {
         auto* edit = new QLineEdit(this);
-        grid->addWidget(new QLabel(label, this), row, 0);
+        grid->addWidget(new QLabel(tr(label), this), row, 0);
         grid->addWidget(edit, row, 1);
         if (!after.isEmpty()) grid->addWidget(new QLabel(after, this), row, 2);
         ++row;
         fields_.push_back({label, edit});
         connect(edit, &QLineEdit::textEdited, this, [this] { model_.edited(); });
     };
-    add("Description of the system's component:");
-    add("Unit:");
-    add("File:", ".csv");
-    add("# of pipes in inlet:");
-    add("# of valves in inlet");
-    add("# of elbows in inlet:");
-    add("# of elbows in outlet:");
-    add("# of pipes in outlet:");
-    add("# of valves in outlet:");
-    add("# of Tee:");
+    add(QT_TR_NOOP("Description of the system's component:"));
+    add(QT_TR_NOOP("Unit:"));
+    add(QT_TR_NOOP("File:"), ".csv");
+    add(QT_TR_NOOP("# of pipes in inlet:"));
+    add(QT_TR_NOOP("# of valves in inlet"));
+    add(QT_TR_NOOP("# of elbows in inlet:"));
+    add(QT_TR_NOOP("# of elbows in outlet:"));
+    add(QT_TR_NOOP("# of pipes in outlet:"));
+    add(QT_TR_NOOP("# of valves in outlet:"));
+    add(QT_TR_NOOP("# of Tee:"));
     grid->setColumnMinimumWidth(1, 260);
     layout->addLayout(grid);
     auto* buttons = new QHBoxLayout;
-    ok_ = new QPushButton("Ok", this);
-    cancel_ = new QPushButton("Cancel", this);
+    ok_ = new QPushButton(tr("Ok"), this);
+    cancel_ = new QPushButton(tr("Cancel"), this);
     buttons->addStretch(1);
     buttons->addWidget(ok_);
     buttons->addWidget(cancel_);
@@ -143,7 +144,7 @@ void ComponentDescriptionDialog::paintEvent(QPaintEvent*) {
 
 ComponentsEditor::ComponentsEditor(Document& doc, Messages& messages, QWidget* parent)
     : QDialog(parent), doc_(doc), messages_(messages) {
-    setWindowTitle("List of Components");
+    setWindowTitle(tr("List of Components"));
     setWindowState(windowState() | Qt::WindowMaximized);
     try {
         read_table_file(table_, doc_.files_dir / "obras.csv");
@@ -159,8 +160,9 @@ ComponentsEditor::ComponentsEditor(Document& doc, Messages& messages, QWidget* p
     layout->addWidget(view_);
     auto* bar = new QHBoxLayout;
     bar->addStretch(1);
-    for (const QString& text : {QString("Delete"), QString("Add"), QString("Edit"), QString("OK"), tr("Cancel")}) {
-        auto* b = new QPushButton(text, this);
+    for (const char* text : {QT_TR_NOOP("Delete"), QT_TR_NOOP("Add"), QT_TR_NOOP("Edit"), QT_TR_NOOP("OK"), QT_TR_NOOP("Cancel")}) {
+        auto* b = new QPushButton(tr(text), this);
+        b->setObjectName(text);
         bar->addWidget(b);
         buttons_.push_back(b);
     }
@@ -204,7 +206,7 @@ void ComponentsEditor::show_table() {
 
 QPushButton* ComponentsEditor::button(const QString& text) const {
     for (auto* b : buttons_)
-        if (b->text() == text) return b;
+        if (b->objectName() == text || b->text() == text || b->text() == tr(text.toUtf8().constData())) return b;
     return nullptr;
 }
 

@@ -123,7 +123,7 @@ MainWindow::MainWindow(Document doc, Session session, QWidget* parent)
         v->grid_model()->set_separators(doc_.decimal_separator, session_.group_separator);
     about_ = new qt::AboutDialog(
         this, "Budget", "1.0",
-        "Budget is an application to calculate de costs  of water supply and sanitation projects\nOrvane");
+        tr("Budget is an application to calculate de costs  of water supply and sanitation projects\nOrvane"));
 
     refresh_all();
     build_history();
@@ -162,39 +162,41 @@ void MainWindow::build_menus() {
     // One action per command; the File menu's entries get their standard,
     // translated texts from the menus. The tool bar's "Save" keeps its own
     // button: it is enabled apart from the menu's.
-    auto command = [&](const QString& text, auto slot) {
-        auto* a = new QAction(text, this);
+    // Kept by their English texts (what the windows and tests look them up
+    // by), shown in the user's language.
+    auto command = [&](const char* text, auto slot) {
+        auto* a = new QAction(tr(text), this);
         connect(a, &QAction::triggered, this, slot);
         actions_[text] = a;
         return a;
     };
-    QAction* open = command("Open", &MainWindow::open_project);
+    QAction* open = command(QT_TR_NOOP("Open"), &MainWindow::open_project);
     open->setObjectName("Open");
     // The report's export: in the File menu as "Export..." and under Reports.
-    QAction* report = command("Export Budget Report to Excel", &MainWindow::export_report);
-    menus_->build_file_menu({.new_project = command("New", &MainWindow::new_project),
+    QAction* report = command(QT_TR_NOOP("Export Budget Report to Excel"), &MainWindow::export_report);
+    menus_->build_file_menu({.new_project = command(QT_TR_NOOP("New"), &MainWindow::new_project),
                              .open = open,
-                             .save = command("Save", &MainWindow::save_project),
+                             .save = command(QT_TR_NOOP("Save"), &MainWindow::save_project),
                              .export_ = report,
-                             .exit = command("Exit", &QWidget::close)});
+                             .exit = command(QT_TR_NOOP("Exit"), &QWidget::close)});
     QMenu* data = menuBar()->addMenu(tr("&Data"));
-    data->addAction(command("Bill of Materials/labor/services", &MainWindow::open_materials_editor));
-    data->addAction(command("Components/works", &MainWindow::open_components_editor));
-    data->addAction(command("Bill of quantities per component", &MainWindow::open_bill_editor));
-    data->addAction(command("Skilled Labor Costs", &MainWindow::open_benefits_window));
+    data->addAction(command(QT_TR_NOOP("Bill of Materials/labor/services"), &MainWindow::open_materials_editor));
+    data->addAction(command(QT_TR_NOOP("Components/works"), &MainWindow::open_components_editor));
+    data->addAction(command(QT_TR_NOOP("Bill of quantities per component"), &MainWindow::open_bill_editor));
+    data->addAction(command(QT_TR_NOOP("Skilled Labor Costs"), &MainWindow::open_benefits_window));
     QMenu* reports = menuBar()->addMenu(tr("&Reports"));
     reports->addAction(report);
-    QAction* help_page = command("Budget Help", [this] {
+    QAction* help_page = command(QT_TR_NOOP("Budget Help"), [this] {
         qt::open_help_page(session_.help_page, *session_.messages, session_.open_help);
     });
     help_page->setText(tr("Budget &Help"));
-    QAction* about = command("About Budget", [this] { about_->exec(); });
+    QAction* about = command(QT_TR_NOOP("About Budget"), [this] { about_->exec(); });
     about->setText(tr("&About Budget"));
     menus_->build_help_menu(help_page, {about});
     // F5: the report is worked out when its tab is shown.
-    menus_->set_calculate(command("Report", [this] {
+    menus_->set_calculate(command(QT_TR_NOOP("Report"), [this] {
         for (int i = 0; i < top_tabs_->count(); ++i)
-            if (top_tabs_->tabText(i) == "Reports") {
+            if (top_tabs_->tabText(i) == tr("Reports")) {
                 if (top_tabs_->currentIndex() == i)
                     top_tab_shown(i);
                 else
@@ -202,11 +204,11 @@ void MainWindow::build_menus() {
             }
     }));
 
-    QToolBar* bar = addToolBar("Tools");
+    QToolBar* bar = addToolBar(tr("Tools"));
     bar->setMovable(false);
-    auto button = [&](const QString& text, void (MainWindow::*slot)()) {
+    auto button = [&](const char* text, void (MainWindow::*slot)()) {
         auto* b = new QToolButton(bar);
-        b->setText(text);
+        b->setText(tr(text));
         b->setToolButtonStyle(Qt::ToolButtonTextOnly);
         connect(b, &QToolButton::clicked, this, slot);
         bar->addWidget(b);
@@ -218,12 +220,12 @@ void MainWindow::build_menus() {
     open_button->setToolButtonStyle(Qt::ToolButtonTextOnly);
     bar->addWidget(open_button);
     tool_buttons_["Open"] = open_button;
-    button("Save", &MainWindow::save_project);
+    button(QT_TR_NOOP("Save"), &MainWindow::save_project);
     bar->addSeparator();
-    button("Materials/labor prices and qualities", &MainWindow::open_materials_editor);
-    button("Components/works", &MainWindow::open_components_editor);
-    button("Bill of quantities per component", &MainWindow::open_bill_editor);
-    button("Skilled Labor", &MainWindow::open_benefits_window);
+    button(QT_TR_NOOP("Materials/labor prices and qualities"), &MainWindow::open_materials_editor);
+    button(QT_TR_NOOP("Components/works"), &MainWindow::open_components_editor);
+    button(QT_TR_NOOP("Bill of quantities per component"), &MainWindow::open_bill_editor);
+    button(QT_TR_NOOP("Skilled Labor"), &MainWindow::open_benefits_window);
 }
 
 qt::GridView* MainWindow::add_view(Grid& table) {
@@ -235,35 +237,35 @@ qt::GridView* MainWindow::add_view(Grid& table) {
 
 void MainWindow::build_data_tabs() {
     data_tabs_ = new QTabWidget(top_tabs_);
-    top_tabs_->addTab(data_tabs_, "Initial Data");
+    top_tabs_->addTab(data_tabs_, tr("Initial Data"));
 
-    data_tabs_->addTab(add_view(doc_.SG1), "Project ID");
-    data_tabs_->addTab(add_view(doc_.SG2), "System Components");
+    data_tabs_->addTab(add_view(doc_.SG1), tr("Project ID"));
+    data_tabs_->addTab(add_view(doc_.SG2), tr("System Components"));
     qt::GridView* diameters = add_view(doc_.SG3);
     diameters->grid_model()->set_locked_text("-----");
-    data_tabs_->addTab(diameters, "Diameters");
-    data_tabs_->addTab(add_view(doc_.SG4), "Main Pipeline");
-    data_tabs_->addTab(add_view(doc_.SG5), "Distribution Network");
+    data_tabs_->addTab(diameters, tr("Diameters"));
+    data_tabs_->addTab(add_view(doc_.SG4), tr("Main Pipeline"));
+    data_tabs_->addTab(add_view(doc_.SG5), tr("Distribution Network"));
 
     auto* transport_page = new QWidget(data_tabs_);
     auto* tl = new QHBoxLayout(transport_page);
     auto* left = new QVBoxLayout;
-    left->addWidget(title_label("Community contribution", transport_page));
+    left->addWidget(title_label(tr("Community contribution"), transport_page));
     qt::GridView* community = add_view(doc_.SG6);
     community->grid_model()->set_read_only(true);
     left->addWidget(community);
-    modify_ = new QPushButton("Modify", transport_page);
+    modify_ = new QPushButton(tr("Modify"), transport_page);
     connect(modify_, &QPushButton::clicked, this, &MainWindow::modify_community_list);
     left->addWidget(modify_, 0, Qt::AlignLeft);
     auto* right = new QVBoxLayout;
-    right->addWidget(title_label("Transportation", transport_page));
+    right->addWidget(title_label(tr("Transportation"), transport_page));
     qt::GridView* transport = add_view(doc_.SG7);
     // The totals row is computed.
     transport->grid_model()->set_locked_cells([](int, int row) { return row == 7; });
     right->addWidget(transport);
     tl->addLayout(left, 2);
     tl->addLayout(right, 3);
-    data_tabs_->addTab(transport_page, "Community contribution and Transportation");
+    data_tabs_->addTab(transport_page, tr("Community contribution and Transportation"));
 
     auto* others_page = new QWidget(data_tabs_);
     auto* ol = new QVBoxLayout(others_page);
@@ -276,7 +278,7 @@ void MainWindow::build_data_tabs() {
     // shown here, not edited, so no typed value is lost without a word.
     auto* funding = new QVBoxLayout;
     funding_note_ = new QLabel(
-        "Funding percentages from the file \"aportes.csv\" of the catalogue folder, read again for every report",
+        tr("Funding percentages from the file \"aportes.csv\" of the catalogue folder, read again for every report"),
         others_page);
     funding_note_->setWordWrap(true);
     funding->addWidget(funding_note_);
@@ -286,20 +288,20 @@ void MainWindow::build_data_tabs() {
     tables->addLayout(funding, 1);
     ol->addLayout(tables, 1);
     auto* others_row = new QHBoxLayout;
-    others_row->addWidget(new QLabel("Specify Others:", others_page));
+    others_row->addWidget(new QLabel(tr("Specify Others:"), others_page));
     others_ = new QLineEdit(others_page);
     others_row->addWidget(others_, 1);
     ol->addLayout(others_row);
     auto* tools_row = new QHBoxLayout;
     tools_row->addWidget(
-        new QLabel("The tools cost will be considered as a percentage  of the materials cost as follows:", others_page));
+        new QLabel(tr("The tools cost will be considered as a percentage  of the materials cost as follows:"), others_page));
     tools_ = new QLineEdit(others_page);
     tools_->setMaximumWidth(80);
     tools_row->addWidget(tools_);
-    tools_row->addWidget(new QLabel("%", others_page));
+    tools_row->addWidget(new QLabel(tr("%"), others_page));
     tools_row->addStretch(1);
     ol->addLayout(tools_row);
-    data_tabs_->addTab(others_page, "Others");
+    data_tabs_->addTab(others_page, tr("Others"));
 
     connect(others_, &QLineEdit::textEdited, this, [this](const QString& t) {
         doc_.others_description = t.toStdString();
@@ -328,13 +330,13 @@ void MainWindow::build_report_tabs() {
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
     auto* bar = new QToolBar(page);
-    export_ = new QPushButton("Export to Excel", bar);
+    export_ = new QPushButton(tr("Export to Excel"), bar);
     connect(export_, &QPushButton::clicked, this, &MainWindow::export_report);
     bar->addWidget(export_);
     layout->addWidget(bar);
     report_tabs_ = new QTabWidget(page);
     layout->addWidget(report_tabs_);
-    top_tabs_->addTab(page, "Reports");
+    top_tabs_->addTab(page, tr("Reports"));
 
     auto report_view = [&](Grid& g, std::initializer_list<int> money) {
         qt::GridView* v = add_view(g);
@@ -343,29 +345,29 @@ void MainWindow::build_report_tabs() {
         for (int c = 1; c < 12; ++c) v->grid_model()->set_right_aligned(c, true);
         return v;
     };
-    report_tabs_->addTab(report_view(doc_.SG11, {3, 4, 6, 7, 9, 10, 11}), "Unit prices per component");
+    report_tabs_->addTab(report_view(doc_.SG11, {3, 4, 6, 7, 9, 10, 11}), tr("Unit prices per component"));
 
     auto* pipes = new QWidget(report_tabs_);
     auto* pl = new QVBoxLayout(pipes);
     auto* upper = new QWidget(pipes);
     auto* ul = new QVBoxLayout(upper);
     ul->setContentsMargins(0, 0, 0, 0);
-    ul->addWidget(title_label("Main Pipeline", upper));
+    ul->addWidget(title_label(tr("Main Pipeline"), upper));
     ul->addWidget(report_view(doc_.SG12, {3, 4, 6, 7, 9, 10, 11}));
     auto* lower = new QWidget(pipes);
     auto* ll = new QVBoxLayout(lower);
     ll->setContentsMargins(0, 0, 0, 0);
-    ll->addWidget(title_label("Distribution Network", lower));
+    ll->addWidget(title_label(tr("Distribution Network"), lower));
     ll->addWidget(report_view(doc_.SG13, {3, 4, 6, 7, 9, 10, 11}));
     // The upper pane always takes half of the tab's height.
     pl->addWidget(upper, 1);
     pl->addWidget(lower, 1);
-    report_tabs_->addTab(pipes, "Pipelines prices");
+    report_tabs_->addTab(pipes, tr("Pipelines prices"));
 
-    report_tabs_->addTab(report_view(doc_.SG14, {2, 3, 4}), "Budget");
-    report_tabs_->addTab(report_view(doc_.SG15, {1, 2, 3, 4}), "Funding");
-    report_tabs_->addTab(report_view(doc_.SG16, {2, 3, 4}), "Bill per Component");
-    report_tabs_->addTab(report_view(doc_.SG17, {}), "Bill of quantities");
+    report_tabs_->addTab(report_view(doc_.SG14, {2, 3, 4}), tr("Budget"));
+    report_tabs_->addTab(report_view(doc_.SG15, {1, 2, 3, 4}), tr("Funding"));
+    report_tabs_->addTab(report_view(doc_.SG16, {2, 3, 4}), tr("Bill per Component"));
+    report_tabs_->addTab(report_view(doc_.SG17, {}), tr("Bill of quantities"));
 }
 
 qt::GridView* MainWindow::view(const Grid& table) const {
@@ -404,14 +406,14 @@ void MainWindow::table_key_released(const Grid& table, int col, int row) {
 }
 
 void MainWindow::data_tab_shown(int index) {
-    if (data_tabs_->tabText(index) != "Community contribution and Transportation") return;
+    if (data_tabs_->tabText(index) != tr("Community contribution and Transportation")) return;
     run([&] { transport_tab_shown(doc_); });
     view(doc_.SG7)->refresh();
     if (history_) history_->calculated();
 }
 
 void MainWindow::top_tab_shown(int index) {
-    if (top_tabs_->tabText(index) != "Reports") return;
+    if (top_tabs_->tabText(index) != tr("Reports")) return;
     run([&] { reports_tab_shown(doc_); });
     refresh_report();
     if (history_) history_->calculated();

@@ -33,9 +33,9 @@ void merge_price_headers(Grid& g) {
 // ---- Adding items ----------------------------------------------------------
 
 AddingItemsDialog::AddingItemsDialog(const std::filesystem::path& files_dir, QWidget* parent) : QDialog(parent) {
-    setWindowTitle("Adding items");
+    setWindowTitle(tr("Adding items"));
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel("Please, select the type of item to add", this));
+    layout->addWidget(new QLabel(tr("Please, select the type of item to add"), this));
     types_ = new QComboBox(this);
     try {
         for (const auto& t : item_types(read_table_file(files_dir / "precios.csv")))
@@ -45,8 +45,8 @@ AddingItemsDialog::AddingItemsDialog(const std::filesystem::path& files_dir, QWi
     }
     layout->addWidget(types_);
     auto* buttons = new QHBoxLayout;
-    auto* ok = new QPushButton("OK", this);
-    auto* cancel = new QPushButton("Cancel", this);
+    auto* ok = new QPushButton(tr("OK"), this);
+    auto* cancel = new QPushButton(tr("Cancel"), this);
     buttons->addStretch(1);
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
@@ -64,7 +64,7 @@ std::optional<std::string> AddingItemsDialog::ask() {
 // ---- Materials Wizard ------------------------------------------------------
 
 MaterialsWizard::MaterialsWizard(QWidget* parent) : QDialog(parent) {
-    setWindowTitle("Materials Wizard");
+    setWindowTitle(tr("Materials Wizard"));
     auto* layout = new QVBoxLayout(this);
     pages_ = new QStackedWidget(this);
     layout->addWidget(pages_);
@@ -73,10 +73,10 @@ MaterialsWizard::MaterialsWizard(QWidget* parent) : QDialog(parent) {
 
     auto* p1 = new QWidget(pages_);
     auto* l1 = new QFormLayout(p1);
-    l1->addRow(new QLabel("Enter the following Information for the new material:", p1));
-    l1->addRow("Description:", fields_[0]);
-    l1->addRow("Unit:", fields_[1]);
-    l1->addRow("Unit Price:", fields_[2]);
+    l1->addRow(new QLabel(tr("Enter the following Information for the new material:"), p1));
+    l1->addRow(tr("Description:"), fields_[0]);
+    l1->addRow(tr("Unit:"), fields_[1]);
+    l1->addRow(tr("Unit Price:"), fields_[2]);
     pages_->addWidget(p1);
 
     auto* p2 = new QWidget(pages_);
@@ -86,28 +86,33 @@ MaterialsWizard::MaterialsWizard(QWidget* parent) : QDialog(parent) {
         label->setWordWrap(true);
         l2->addRow(label);
     };
-    note("If your material is not part of the specifications below, please, leave blank the fields and click on "
-         "\"Next\"");
-    note("The following information is requiered just for pipes or piping materials such as: valves, male and female "
-         "adapters, elbows, reductive tee and all the pipes no matter what type of material are made of. ");
-    l2->addRow("Diameter [Inches]:", fields_[3]);
-    note("The following information is requiered just for those construction materials whose weight will demand "
-         "transportation costs, such as steel bars. Pipes, sand, gravel and cement are excluded.");
-    l2->addRow("Weight [kg]:", fields_[4]);
-    note("The following information is requiered just for pipes, no matter what type of material are made of. Its "
-         "value shoud represent a percentage of the cost of the pipes.");
-    l2->addRow("%:", fields_[5]);
-    note("The following information is requiered just for pipes, no matter what type of material are made of. Its "
-         "value represents de cost per day per unit");
-    l2->addRow("Skilled Labor Cost [$/day/unit]:", fields_[6]);
-    l2->addRow("Unskilled Labor Cost [$/day/unit]:", fields_[7]);
+    note(
+        tr("If your material is not part of the specifications below, please, leave blank the fields and click on "
+           "\"Next\""));
+    note(
+        tr("The following information is requiered just for pipes or piping materials such as: valves, male and female "
+           "adapters, elbows, reductive tee and all the pipes no matter what type of material are made of. "));
+    l2->addRow(tr("Diameter [Inches]:"), fields_[3]);
+    note(
+        tr("The following information is requiered just for those construction materials whose weight will demand "
+           "transportation costs, such as steel bars. Pipes, sand, gravel and cement are excluded."));
+    l2->addRow(tr("Weight [kg]:"), fields_[4]);
+    note(
+        tr("The following information is requiered just for pipes, no matter what type of material are made of. Its "
+           "value shoud represent a percentage of the cost of the pipes."));
+    l2->addRow(tr("%:"), fields_[5]);
+    note(
+        tr("The following information is requiered just for pipes, no matter what type of material are made of. Its "
+           "value represents de cost per day per unit"));
+    l2->addRow(tr("Skilled Labor Cost [$/day/unit]:"), fields_[6]);
+    l2->addRow(tr("Unskilled Labor Cost [$/day/unit]:"), fields_[7]);
     pages_->addWidget(p2);
 
     auto* buttons = new QHBoxLayout;
-    previous_ = new QPushButton("Previous", this);
-    next_ = new QPushButton("Next", this);
-    finish_ = new QPushButton("finish", this);
-    cancel_ = new QPushButton("Cancel", this);
+    previous_ = new QPushButton(tr("Previous"), this);
+    next_ = new QPushButton(tr("Next"), this);
+    finish_ = new QPushButton(tr("finish"), this);
+    cancel_ = new QPushButton(tr("Cancel"), this);
     buttons->addStretch(1);
     for (auto* b : {previous_, next_, finish_, cancel_}) buttons->addWidget(b);
     layout->addLayout(buttons);
@@ -133,7 +138,7 @@ int MaterialsWizard::page() const { return pages_->currentIndex(); }
 
 QPushButton* MaterialsWizard::button(const QString& text) const {
     for (auto* b : {previous_, next_, finish_, cancel_})
-        if (b->text() == text) return b;
+        if (b->objectName() == text || b->text() == text || b->text() == tr(text.toUtf8().constData())) return b;
     return nullptr;
 }
 
@@ -151,7 +156,7 @@ WizardTexts MaterialsWizard::ask() {
 
 MaterialsEditor::MaterialsEditor(Document& doc, Messages& messages, QWidget* parent)
     : QDialog(parent), doc_(doc), messages_(messages) {
-    setWindowTitle("Bill of Materials");
+    setWindowTitle(tr("Bill of Materials"));
     setWindowState(windowState() | Qt::WindowMaximized);
     try {
         read_table_file(table_, doc_.files_dir / "precios.csv");
@@ -166,9 +171,9 @@ MaterialsEditor::MaterialsEditor(Document& doc, Messages& messages, QWidget* par
     layout->addWidget(view_);
     bar_ = new QWidget(this);
     bar_->setMinimumHeight(40);
-    add_ = new QPushButton("Add", bar_);
-    delete_ = new QPushButton("Delete", bar_);
-    ok_ = new QPushButton("OK", bar_);
+    add_ = new QPushButton(tr("Add"), bar_);
+    delete_ = new QPushButton(tr("Delete"), bar_);
+    ok_ = new QPushButton(tr("OK"), bar_);
     cancel_ = new QPushButton(tr("Cancel"), bar_);
     layout->addWidget(bar_);
     connect(add_, &QPushButton::clicked, this, &MaterialsEditor::add_item);
@@ -193,7 +198,7 @@ void MaterialsEditor::show_table() {
 
 QPushButton* MaterialsEditor::button(const QString& text) const {
     for (auto* b : {add_, delete_, ok_, cancel_})
-        if (b->text() == text) return b;
+        if (b->objectName() == text || b->text() == text || b->text() == tr(text.toUtf8().constData())) return b;
     return nullptr;
 }
 
