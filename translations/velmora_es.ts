@@ -2,7 +2,198 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>Files</name>
+    <message>
+        <source>write failed</source>
+        <translation>falló la escritura</translation>
+    </message>
+    <message>
+        <source>cannot replace the file</source>
+        <translation>no se puede reemplazar el archivo</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot;: %2</source>
+        <translation>Archivo &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>el archivo no existe</translation>
+    </message>
+    <message>
+        <source>is a folder, not a file</source>
+        <translation>es una carpeta, no un archivo</translation>
+    </message>
+    <message>
+        <source>cannot be opened for reading</source>
+        <translation>no se puede abrir para lectura</translation>
+    </message>
+    <message>
+        <source>read failed</source>
+        <translation>falló la lectura</translation>
+    </message>
+</context>
+<context>
     <name>Kelvaro</name>
+    <message>
+        <source>Network %1: node %2 is not joined by its pipes to the first pipe of the network (node %3). Check the nodes and the network numbers of its pipes.</source>
+        <translation>Red %1: el nudo %2 no está unido por sus tramos al primer tramo de la red (nudo %3). Revise los nudos y los números de red de sus tramos.</translation>
+    </message>
+    <message>
+        <source>Floating point division by zero: the unit flow in nodes is 0 (pipe %1)</source>
+        <translation>División entre cero: el caudal unitario en nudos es 0 (tramo %1)</translation>
+    </message>
+    <message>
+        <source>Invalid floating point operation: pipe %1 of network %2 serves %3 households, fewer than one; its instantaneous flow cannot be computed. Check the # of HH of the pipes it feeds.</source>
+        <translation>Operación no válida: el tramo %1 de la red %2 abastece a %3 viviendas, menos de una; no se puede calcular su caudal instantáneo. Revise el N.º de viviendas de los tramos que alimenta.</translation>
+    </message>
+    <message>
+        <source>There is no diameter to choose: check the Min and Max diameters in the Options and the file pipes_branch.csv</source>
+        <translation>No hay ningún diámetro para elegir: revise los diámetros mínimo y máximo en Opciones y el archivo pipes_branch.csv</translation>
+    </message>
+    <message>
+        <source>Calculating Network %1/%2</source>
+        <translation>Calculando la red %1/%2</translation>
+    </message>
+    <message>
+        <source>the residual presure in the node %1 is %2 mts. To increase the residual pressure at this point, the max diameter should be increased</source>
+        <translation>la presión residual en el nudo %1 es %2 m. Para aumentar la presión residual en este punto, aumente el diámetro máximo</translation>
+    </message>
+    <message>
+        <source>Network %1: pipe %2 lies on no path from the first pipe of the network to a terminal node.</source>
+        <translation>Red %1: el tramo %2 no está en ningún recorrido desde el primer tramo de la red hasta un nudo terminal.</translation>
+    </message>
+    <message>
+        <source>Pipe %1 starts at node %2, which only a later row reaches: the rows must follow the direction of flow.</source>
+        <translation>El tramo %1 empieza en el nudo %2, al que solo llega una fila posterior: las filas deben seguir el sentido del flujo.</translation>
+    </message>
+    <message>
+        <source>the source (node %1)</source>
+        <translation>la captación (nudo %1)</translation>
+    </message>
+    <message>
+        <source>the break pressure box at node %1</source>
+        <translation>la cámara rompe presión del nudo %1</translation>
+    </message>
+    <message>
+        <source>Correct the &quot;Network #&quot; column, or delete the box and install it again.</source>
+        <translation>Corrija la columna &quot;N.º red&quot;, o elimine la cámara y vuelva a instalarla.</translation>
+    </message>
+    <message>
+        <source>Pipe %1 (%2-%3) has no network number.</source>
+        <translation>El tramo %1 (%2-%3) no tiene número de red.</translation>
+    </message>
+    <message>
+        <source>Network %1 has no first node (its pipes close a loop).</source>
+        <translation>La red %1 no tiene nudo inicial (sus tramos cierran un circuito).</translation>
+    </message>
+    <message>
+        <source>Network %1 starts at more than one node: %2.</source>
+        <translation>La red %1 empieza en más de un nudo: %2.</translation>
+    </message>
+    <message>
+        <source>Network %1 starts at node %2, which is neither the source nor a break pressure box.</source>
+        <translation>La red %1 empieza en el nudo %2, que no es la captación ni una cámara rompe presión.</translation>
+    </message>
+    <message>
+        <source>Network %1 runs through %2: the pipes leaving a box start networks of their own, so the network numbers do not follow the boxes.</source>
+        <translation>La red %1 pasa por %2: los tramos que salen de una cámara inician redes propias, así que los números de red no siguen a las cámaras.</translation>
+    </message>
+    <message>
+        <source>Pipes with incomplete Data: %1</source>
+        <translation>Tramos con datos incompletos: %1</translation>
+    </message>
+    <message>
+        <source>There is no complete calculation to export. Press &quot;To Calculate&quot; first.</source>
+        <translation>No hay un cálculo completo que exportar. Pulse primero &quot;Calcular&quot;.</translation>
+    </message>
+    <message>
+        <source>The results are out of date: the data changed after the last calculation. Press &quot;To Calculate&quot; again before exporting.</source>
+        <translation>Los resultados están desactualizados: los datos cambiaron después del último cálculo. Pulse &quot;Calcular&quot; otra vez antes de exportar.</translation>
+    </message>
+    <message>
+        <source>There are no results to start from: run &quot;To Calculate&quot; first.</source>
+        <translation>No hay resultados de los que partir: ejecute primero &quot;Calcular&quot;.</translation>
+    </message>
+    <message>
+        <source>The results are out of date: the data changed after the last calculation. Press &quot;To Calculate&quot; again before the least-cost design.</source>
+        <translation>Los resultados están desactualizados: los datos cambiaron después del último cálculo. Pulse &quot;Calcular&quot; otra vez antes del diseño de costo mínimo.</translation>
+    </message>
+    <message>
+        <source>The minimum residual pressure of %1 m cannot be reached at nodes %2 even with the largest allowed diameter (%3) on every pipe of the path. Allow a larger diameter in the Options or change the layout; the least-cost design was not made.</source>
+        <translation>La presión residual mínima de %1 m no se alcanza en los nudos %2 ni con el mayor diámetro permitido (%3) en todos los tramos del recorrido. Permita un diámetro mayor en Opciones o cambie el trazado; no se hizo el diseño de costo mínimo.</translation>
+    </message>
+    <message>
+        <source>The minimum residual pressure of %1 m cannot be reached at node %2 even with the largest allowed diameter (%3) on every pipe of the path. Allow a larger diameter in the Options or change the layout; the least-cost design was not made.</source>
+        <translation>La presión residual mínima de %1 m no se alcanza en el nudo %2 ni con el mayor diámetro permitido (%3) en todos los tramos del recorrido. Permita un diámetro mayor en Opciones o cambie el trazado; no se hizo el diseño de costo mínimo.</translation>
+    </message>
+    <message>
+        <source>Do you want to save the changes?</source>
+        <translation>¿Desea guardar los cambios?</translation>
+    </message>
+    <message>
+        <source>Do you want to reset the options to the original conditions? If yes all the changes will be lost</source>
+        <translation>¿Desea restablecer las opciones a sus valores originales? Si responde que sí, se perderán todos los cambios</translation>
+    </message>
+    <message>
+        <source>To change this value, double click on the box</source>
+        <translation>Para cambiar este valor, haga doble clic en la casilla</translation>
+    </message>
+    <message>
+        <source>The consumption has changed to %1 L/person/day. Do you want to change the unit flow in nodes?</source>
+        <translation>La dotación cambió a %1 L/hab/día. ¿Desea cambiar el caudal unitario en los nudos?</translation>
+    </message>
+    <message>
+        <source>Do you want to delete the nodes in red? If so, all the data will be reset</source>
+        <translation>¿Desea eliminar los nudos en rojo? Si lo hace, se restablecerán todos los datos</translation>
+    </message>
+    <message>
+        <source>Do you want to install a BPB in the selected position?</source>
+        <translation>¿Desea instalar una CRP en la posición seleccionada?</translation>
+    </message>
+    <message>
+        <source>Static pressure from prior BPB= </source>
+        <translation>Presión estática desde la CRP anterior= </translation>
+    </message>
+    <message>
+        <source>Static Pressure From BPB-Max:Min [m]=</source>
+        <translation>Presión estática desde la CRP, máx.:mín. [m]=</translation>
+    </message>
+    <message>
+        <source>Least-cost grade line</source>
+        <translation>Línea de gradiente de costo mínimo</translation>
+    </message>
+    <message>
+        <source>Rule design grade line</source>
+        <translation>Línea de gradiente del diseño por regla</translation>
+    </message>
+    <message>
+        <source>Residual Pressure [m]= </source>
+        <translation>Presión residual [m]= </translation>
+    </message>
+    <message>
+        <source>Diameter= </source>
+        <translation>Diámetro= </translation>
+    </message>
+    <message>
+        <source>Enter the project name</source>
+        <translation>Ingrese el nombre del proyecto</translation>
+    </message>
+    <message>
+        <source>The file has been saved</source>
+        <translation>El archivo se guardó</translation>
+    </message>
+    <message>
+        <source>Nodes no connected: %1</source>
+        <translation>Nudos sin conexión: %1</translation>
+    </message>
+    <message>
+        <source>Terminal nodes without any connection (no households): %1</source>
+        <translation>Nudos terminales sin ninguna conexión (sin viviendas): %1</translation>
+    </message>
+    <message>
+        <source>BPB X:Y:Z [m]= </source>
+        <translation>CRP X:Y:Z [m]= </translation>
+    </message>
     <message>
         <source>&quot;Grid at&quot; must be a positive number of metres, not &quot;%1&quot;</source>
         <translation>&quot;Cuadrícula cada&quot; debe ser un número positivo de metros, no &quot;%1&quot;</translation>
@@ -124,23 +315,149 @@
         <source>%1: the SHA-256 of the download does not match the update list (the file was altered or damaged)</source>
         <translation>%1: el SHA-256 de la descarga no coincide con la lista de actualizaciones (el archivo fue alterado o está dañado)</translation>
     </message>
+    <message>
+        <source>HTTP error %1 for %2</source>
+        <translation>Error HTTP %1 en %2</translation>
+    </message>
+    <message>
+        <source>The transfer of %1 ended before its end</source>
+        <translation>La transferencia de %1 terminó antes de completarse</translation>
+    </message>
 </context>
 <context>
     <name>Marulet</name>
+    <message>
+        <source>Calculating</source>
+        <translation>Calculando</translation>
+    </message>
+    <message>
+        <source>All the piping data must be entered!</source>
+        <translation>¡Debe ingresar todos los datos de las tuberías!</translation>
+    </message>
+    <message>
+        <source>Nodes with one inlet and more than one oulet: </source>
+        <translation>Nudos con una entrada y más de una salida: </translation>
+    </message>
+    <message>
+        <source>Pipes with incomplete Data: </source>
+        <translation>Tramos con datos incompletos: </translation>
+    </message>
+    <message>
+        <source>Do you want to delete the nodes in red? If so, all the data will be reinitiated</source>
+        <translation>¿Desea eliminar los nudos en rojo? Si lo hace, se reiniciarán todos los datos</translation>
+    </message>
+    <message>
+        <source>Enter the project name</source>
+        <translation>Ingrese el nombre del proyecto</translation>
+    </message>
+    <message>
+        <source>Do you want to save the changes?</source>
+        <translation>¿Desea guardar los cambios?</translation>
+    </message>
+    <message>
+        <source>Do you want to reset the options to the original conditions? If yes all the changes will be lost</source>
+        <translation>¿Desea restablecer las opciones a sus valores originales? Si responde que sí, se perderán todos los cambios</translation>
+    </message>
+    <message>
+        <source>not saved</source>
+        <translation>no se guardó</translation>
+    </message>
+    <message>
+        <source>There is no complete calculation to export. Press &quot;To Calculate&quot; first.</source>
+        <translation>No hay un cálculo completo que exportar. Pulse primero &quot;Calcular&quot;.</translation>
+    </message>
     <message>
         <source>Profile from node %1 to its outlet</source>
         <translation>Perfil desde el nudo %1 hasta su descarga</translation>
     </message>
 </context>
 <context>
-    <name>Printout</name>
+    <name>Messages</name>
     <message>
-        <source>Not to scale</source>
-        <translation>Sin escala</translation>
+        <source>%1 row of the pasted text was not pasted: the table holds at most %2 rows.</source>
+        <translation>%1 fila del texto pegado no se pegó: la tabla admite como máximo %2 filas.</translation>
     </message>
     <message>
-        <source>Scale %1</source>
-        <translation>Escala %1</translation>
+        <source>%1 rows of the pasted text were not pasted: the table holds at most %2 rows.</source>
+        <translation>%1 filas del texto pegado no se pegaron: la tabla admite como máximo %2 filas.</translation>
+    </message>
+    <message>
+        <source>%1 column of the pasted text lies beyond the table&apos;s last column and were not pasted.</source>
+        <translation>%1 columna del texto pegado queda fuera de la última columna de la tabla y no se pegó.</translation>
+    </message>
+    <message>
+        <source>%1 columns of the pasted text lie beyond the table&apos;s last column and were not pasted.</source>
+        <translation>%1 columnas del texto pegado quedan fuera de la última columna de la tabla y no se pegaron.</translation>
+    </message>
+    <message>
+        <source>Would you like to save the changes?</source>
+        <translation>¿Desea guardar los cambios?</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>AVISO</source>
+        <translation>AVISO</translation>
+    </message>
+</context>
+<context>
+    <name>Plan</name>
+    <message>
+        <source>Screen X:Y=</source>
+        <translation>Pantalla X:Y=</translation>
+    </message>
+</context>
+<context>
+    <name>PlanTools</name>
+    <message>
+        <source>Set Pipelines</source>
+        <translation>Trazar tuberías</translation>
+    </message>
+    <message>
+        <source>Delete Sections</source>
+        <translation>Eliminar tramos</translation>
+    </message>
+    <message>
+        <source>Original Cursor</source>
+        <translation>Cursor original</translation>
+    </message>
+    <message>
+        <source>Install a Break Pressure Box</source>
+        <translation>Instalar una cámara rompe presión</translation>
+    </message>
+    <message>
+        <source>Delete a Break Pressure Box</source>
+        <translation>Eliminar una cámara rompe presión</translation>
+    </message>
+    <message>
+        <source>Nodes Motion</source>
+        <translation>Mover por nudos</translation>
+    </message>
+    <message>
+        <source>Free Motion</source>
+        <translation>Movimiento libre</translation>
+    </message>
+    <message>
+        <source>Turn On/Off Contour Lines</source>
+        <translation>Mostrar/ocultar curvas de nivel</translation>
+    </message>
+    <message>
+        <source>Survey Book Sheet</source>
+        <translation>Hoja de la libreta topográfica</translation>
+    </message>
+    <message>
+        <source>Change Direction of the Flow</source>
+        <translation>Cambiar el sentido del flujo</translation>
     </message>
 </context>
 <context>
@@ -171,18 +488,611 @@
     </message>
 </context>
 <context>
-    <name>Workbook</name>
+    <name>Survey</name>
     <message>
-        <source>&quot;%1&quot; already exists. The workbook is written in the Excel workbook format (.xlsx), not as &quot;%2&quot;. Do you want to replace &quot;%1&quot;?</source>
-        <translation>&quot;%1&quot; ya existe. El libro se escribe en el formato de libro de Excel (.xlsx), no como &quot;%2&quot;. ¿Desea reemplazar &quot;%1&quot;?</translation>
+        <source>Show Planimetry Columns</source>
+        <translation>Mostrar columnas de planimetría</translation>
     </message>
     <message>
-        <source>The workbook is saved as &quot;%1&quot;: workbooks are written in the Excel workbook format (.xlsx), not in the 97-2003 format (.xls).</source>
-        <translation>El libro se guarda como &quot;%1&quot;: los libros se escriben en el formato de libro de Excel (.xlsx), no en el formato 97-2003 (.xls).</translation>
+        <source>Hide Planimetry Columns</source>
+        <translation>Ocultar columnas de planimetría</translation>
+    </message>
+    <message>
+        <source>Total coordinates</source>
+        <translation>Coordenadas totales</translation>
+    </message>
+    <message>
+        <source>Survey Book</source>
+        <translation>Libreta topográfica</translation>
+    </message>
+    <message>
+        <source>Length Factor</source>
+        <translation>Factor de longitud</translation>
+    </message>
+    <message>
+        <source>Initial Elevation [M]=</source>
+        <translation>Cota inicial [m]=</translation>
+    </message>
+    <message>
+        <source>Open a Survey Book File</source>
+        <translation>Abrir un archivo de libreta topográfica</translation>
+    </message>
+    <message>
+        <source>Save Survey Book</source>
+        <translation>Guardar la libreta topográfica</translation>
+    </message>
+    <message>
+        <source>Save as Excel</source>
+        <translation>Guardar como Excel</translation>
+    </message>
+    <message>
+        <source>Export Data to Data/Drawing Tab</source>
+        <translation>Exportar los datos a la pestaña Datos/Dibujo</translation>
+    </message>
+    <message>
+        <source>Do you want to save the changes</source>
+        <translation>¿Desea guardar los cambios?</translation>
+    </message>
+</context>
+<context>
+    <name>Table</name>
+    <message>
+        <source>Pipe #</source>
+        <translation>Tramo</translation>
+    </message>
+    <message>
+        <source>Node</source>
+        <translation>Nudo</translation>
+    </message>
+    <message>
+        <source>From #</source>
+        <translation>De</translation>
+    </message>
+    <message>
+        <source>To #</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>In Pipe</source>
+        <translation>En el tramo</translation>
+    </message>
+    <message>
+        <source>Flow</source>
+        <translation>Caudal</translation>
+    </message>
+    <message>
+        <source>Elevation</source>
+        <translation>Cota</translation>
+    </message>
+    <message>
+        <source>Gradient</source>
+        <translation>Gradiente</translation>
+    </message>
+    <message>
+        <source>Pressure</source>
+        <translation>Presión</translation>
+    </message>
+    <message>
+        <source>Node #</source>
+        <translation>Nudo</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Desde</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Hasta</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>Length [m]</source>
+        <translation>Longitud [m]</translation>
+    </message>
+    <message>
+        <source>Diameter</source>
+        <translation>Diámetro</translation>
+    </message>
+    <message>
+        <source>Segment [m]</source>
+        <translation>Segmento [m]</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Costo</translation>
+    </message>
+    <message>
+        <source>Hydraulic Gradient Line</source>
+        <translation>Línea de gradiente hidráulica</translation>
+    </message>
+    <message>
+        <source>Residual Pressure</source>
+        <translation>Presión residual</translation>
+    </message>
+    <message>
+        <source>Stadia Wires</source>
+        <translation>Hilos estadimétricos</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation>Inferior</translation>
+    </message>
+    <message>
+        <source>Middle</source>
+        <translation>Medio</translation>
+    </message>
+    <message>
+        <source>Upper</source>
+        <translation>Superior</translation>
+    </message>
+    <message>
+        <source>Zenith</source>
+        <translation>Cenital</translation>
+    </message>
+    <message>
+        <source>Deg</source>
+        <translation>Grad</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Mín.</translation>
+    </message>
+    <message>
+        <source>Sec</source>
+        <translation>Seg</translation>
+    </message>
+    <message>
+        <source>Azimuth</source>
+        <translation>Azimut</translation>
+    </message>
+    <message>
+        <source>H.I.</source>
+        <translation>A.I.</translation>
+    </message>
+    <message>
+        <source>Households</source>
+        <translation>Viviendas</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Distancia</translation>
+    </message>
+    <message>
+        <source>Partial Coordinates</source>
+        <translation>Coordenadas parciales</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>Total Coordinates</source>
+        <translation>Coordenadas totales</translation>
+    </message>
+    <message>
+        <source>Total coordinates - From</source>
+        <translation>Coordenadas totales - Desde</translation>
+    </message>
+    <message>
+        <source>Z</source>
+        <translation>Z</translation>
+    </message>
+    <message>
+        <source>Total coordinates - to</source>
+        <translation>Coordenadas totales - Hasta</translation>
+    </message>
+    <message>
+        <source>Instantaneous</source>
+        <translation>Instantáneo</translation>
+    </message>
+    <message>
+        <source>For designing</source>
+        <translation>De diseño</translation>
+    </message>
+    <message>
+        <source>HWC</source>
+        <translation>C de H-W</translation>
+    </message>
+    <message>
+        <source>Hf</source>
+        <translation>Hf</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Longitud</translation>
+    </message>
+    <message>
+        <source>Node Elevation</source>
+        <translation>Cota del nudo</translation>
+    </message>
+    <message>
+        <source># of HH</source>
+        <translation>N.º viv.</translation>
+    </message>
+    <message>
+        <source>Network #</source>
+        <translation>N.º red</translation>
+    </message>
+    <message>
+        <source>In Node</source>
+        <translation>En el nudo</translation>
+    </message>
+    <message>
+        <source>For design</source>
+        <translation>De diseño</translation>
+    </message>
+    <message>
+        <source>Diameter [&quot;]</source>
+        <translation>Diámetro [&quot;]</translation>
+    </message>
+    <message>
+        <source>Diameter [mm]</source>
+        <translation>Diámetro [mm]</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Manning Coefficient</source>
+        <translation>Coeficiente de Manning</translation>
+    </message>
+    <message>
+        <source>Infiltration rate L/D/M</source>
+        <translation>Tasa de infiltración L/D/M</translation>
+    </message>
+    <message>
+        <source>LEN [M]</source>
+        <translation>LONG. [m]</translation>
+    </message>
+    <message>
+        <source>Ground Elev.</source>
+        <translation>Cota terreno</translation>
+    </message>
+    <message>
+        <source>Mate- rial</source>
+        <translation>Mate- rial</translation>
+    </message>
+    <message>
+        <source>Pipe Elevation</source>
+        <translation>Cota de la tubería</translation>
+    </message>
+    <message>
+        <source>LEN [m]</source>
+        <translation>LONG. [m]</translation>
+    </message>
+    <message>
+        <source>Popula- tion</source>
+        <translation>Pobla- ción</translation>
+    </message>
+    <message>
+        <source>Harmond F.</source>
+        <translation>F. Harmon</translation>
+    </message>
+    <message>
+        <source>Flow [L/s]</source>
+        <translation>Caudal [L/s]</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Manning C</source>
+        <translation>n Manning</translation>
+    </message>
+    <message>
+        <source>Inf. rate[L/D/M]</source>
+        <translation>Tasa inf. [L/D/M]</translation>
+    </message>
+    <message>
+        <source>Slope %</source>
+        <translation>Pendiente %</translation>
+    </message>
+    <message>
+        <source>V [M/s]</source>
+        <translation>V [m/s]</translation>
+    </message>
+    <message>
+        <source>Hydraulic R</source>
+        <translation>Radio hidráulico</translation>
+    </message>
+    <message>
+        <source>Draft [M]</source>
+        <translation>Tirante [m]</translation>
+    </message>
+    <message>
+        <source>Tractive F</source>
+        <translation>Fuerza tractiva</translation>
+    </message>
+    <message>
+        <source>Avg</source>
+        <translation>Prom.</translation>
+    </message>
+    <message>
+        <source>HH</source>
+        <translation>Viv.</translation>
+    </message>
+    <message>
+        <source>Infiltrated</source>
+        <translation>Infiltración</translation>
+    </message>
+    <message>
+        <source>Illegal C</source>
+        <translation>Conex. ilícitas</translation>
+    </message>
+    <message>
+        <source>In section</source>
+        <translation>En el tramo</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>Partial</source>
+        <translation>Parcial</translation>
+    </message>
+</context>
+<context>
+    <name>Tosquin</name>
+    <message>
+        <source>The data has been changed! Would you like to save the changes?</source>
+        <translation>¡Los datos cambiaron! ¿Desea guardar los cambios?</translation>
+    </message>
+    <message>
+        <source>The conditions do not allow a design by deafault. Do you want to continue?</source>
+        <translation>Las condiciones no permiten un diseño predeterminado. ¿Desea continuar?</translation>
+    </message>
+    <message>
+        <source>HGL underground in X: </source>
+        <translation>LGH bajo el terreno en X: </translation>
+    </message>
+    <message>
+        <source>The BPB can not be installed at this point. To do so, first delete the predetermined diameter installed far away from this point!</source>
+        <translation>No se puede instalar la CRP en este punto. Para hacerlo, elimine primero el diámetro predeterminado instalado lejos de este punto.</translation>
+    </message>
+    <message>
+        <source>This option will delete all the conditions added by the user. Do you want to restart the design?</source>
+        <translation>Esta opción elimina todas las condiciones agregadas por el usuario. ¿Desea reiniciar el diseño?</translation>
+    </message>
+    <message>
+        <source>The number of stations should be greater than two</source>
+        <translation>El número de estaciones debe ser mayor que dos</translation>
+    </message>
+    <message>
+        <source>Enter the project name and the flow.</source>
+        <translation>Ingrese el nombre del proyecto y el caudal.</translation>
+    </message>
+    <message>
+        <source>Enter the project name.</source>
+        <translation>Ingrese el nombre del proyecto.</translation>
+    </message>
+    <message>
+        <source>Enter the flow.</source>
+        <translation>Ingrese el caudal.</translation>
+    </message>
+    <message>
+        <source>Number of stations should be greater than two</source>
+        <translation>El número de estaciones debe ser mayor que dos</translation>
+    </message>
+    <message>
+        <source>Not saved</source>
+        <translation>No se guardó</translation>
+    </message>
+    <message>
+        <source>The spreadsheet cannot be written over the project&apos;s own files. Choose another name.</source>
+        <translation>La planilla no se puede escribir sobre los archivos del propio proyecto. Elija otro nombre.</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::budget::AddingItemsDialog</name>
+    <message>
+        <source>Adding items</source>
+        <translation>Agregar elementos</translation>
+    </message>
+    <message>
+        <source>Please, select the type of item to add</source>
+        <translation>Seleccione el tipo de elemento a agregar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::budget::BenefitsWindow</name>
+    <message>
+        <source>Skilled labor costs</source>
+        <translation>Costos de mano de obra calificada</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Agregar</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::budget::BillEditor</name>
+    <message>
+        <source>Bill of quantities per component</source>
+        <translation>Planilla de cantidades por componente</translation>
+    </message>
+    <message>
+        <source>choose one component</source>
+        <translation>elija un componente</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Type a material</source>
+        <translation>Escriba un material</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Delete material</source>
+        <translation>Eliminar material</translation>
+    </message>
+    <message>
+        <source>Add material</source>
+        <translation>Agregar material</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>A quantity must be entered</source>
+        <translation>Debe ingresar una cantidad</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::budget::CommunityWindow</name>
+    <message>
+        <source>Community contribution</source>
+        <translation>Aporte comunitario</translation>
+    </message>
+    <message>
+        <source>Type/click the desired material</source>
+        <translation>Escriba o haga clic en el material deseado</translation>
+    </message>
+    <message>
+        <source>&gt;&gt;</source>
+        <translation>&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;</source>
+        <translation>&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>On the list</source>
+        <translation>En la lista</translation>
+    </message>
+    <message>
+        <source>Save and Exit</source>
+        <translation>Guardar y salir</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::budget::ComponentDescriptionDialog</name>
+    <message>
+        <source>Component&apos;s description</source>
+        <translation>Descripción del componente</translation>
+    </message>
+    <message>
+        <source>Description of the system&apos;s component:</source>
+        <translation>Descripción del componente del sistema:</translation>
+    </message>
+    <message>
+        <source>Unit:</source>
+        <translation>Unidad:</translation>
+    </message>
+    <message>
+        <source>File:</source>
+        <translation>Archivo:</translation>
+    </message>
+    <message>
+        <source># of pipes in inlet:</source>
+        <translation>N.º de tubos en la entrada:</translation>
+    </message>
+    <message>
+        <source># of valves in inlet</source>
+        <translation>N.º de válvulas en la entrada</translation>
+    </message>
+    <message>
+        <source># of elbows in inlet:</source>
+        <translation>N.º de codos en la entrada:</translation>
+    </message>
+    <message>
+        <source># of elbows in outlet:</source>
+        <translation>N.º de codos en la salida:</translation>
+    </message>
+    <message>
+        <source># of pipes in outlet:</source>
+        <translation>N.º de tubos en la salida:</translation>
+    </message>
+    <message>
+        <source># of valves in outlet:</source>
+        <translation>N.º de válvulas en la salida:</translation>
+    </message>
+    <message>
+        <source># of Tee:</source>
+        <translation>N.º de tees:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>velmora::budget::ComponentsEditor</name>
+    <message>
+        <source>List of Components</source>
+        <translation>Lista de componentes</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Agregar</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
@@ -190,6 +1100,160 @@
 </context>
 <context>
     <name>velmora::budget::MainWindow</name>
+    <message>
+        <source>Budget is an application to calculate de costs  of water supply and sanitation projects
+Orvane</source>
+        <translation>Budget es una aplicación para calcular los costos de proyectos de agua potable y saneamiento
+Orvane</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nuevo</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Bill of Materials/labor/services</source>
+        <translation>Lista de materiales/mano de obra/servicios</translation>
+    </message>
+    <message>
+        <source>Components/works</source>
+        <translation>Componentes/obras</translation>
+    </message>
+    <message>
+        <source>Bill of quantities per component</source>
+        <translation>Planilla de cantidades por componente</translation>
+    </message>
+    <message>
+        <source>Skilled Labor Costs</source>
+        <translation>Costos de mano de obra calificada</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>Reportes</translation>
+    </message>
+    <message>
+        <source>Export Budget Report to Excel</source>
+        <translation>Exportar el reporte del presupuesto a Excel</translation>
+    </message>
+    <message>
+        <source>Budget Help</source>
+        <translation>Ayuda de Budget</translation>
+    </message>
+    <message>
+        <source>About Budget</source>
+        <translation>Acerca de Budget</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Herramientas</translation>
+    </message>
+    <message>
+        <source>Materials/labor prices and qualities</source>
+        <translation>Precios y datos de materiales/mano de obra</translation>
+    </message>
+    <message>
+        <source>Skilled Labor</source>
+        <translation>Mano de obra calificada</translation>
+    </message>
+    <message>
+        <source>Initial Data</source>
+        <translation>Datos iniciales</translation>
+    </message>
+    <message>
+        <source>Project ID</source>
+        <translation>Identificación del proyecto</translation>
+    </message>
+    <message>
+        <source>System Components</source>
+        <translation>Componentes del sistema</translation>
+    </message>
+    <message>
+        <source>Diameters</source>
+        <translation>Diámetros</translation>
+    </message>
+    <message>
+        <source>Main Pipeline</source>
+        <translation>Línea de conducción</translation>
+    </message>
+    <message>
+        <source>Distribution Network</source>
+        <translation>Red de distribución</translation>
+    </message>
+    <message>
+        <source>Community contribution</source>
+        <translation>Aporte comunitario</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Modificar</translation>
+    </message>
+    <message>
+        <source>Transportation</source>
+        <translation>Transporte</translation>
+    </message>
+    <message>
+        <source>Community contribution and Transportation</source>
+        <translation>Aporte comunitario y transporte</translation>
+    </message>
+    <message>
+        <source>Funding percentages from the file &quot;aportes.csv&quot; of the catalogue folder, read again for every report</source>
+        <translation>Porcentajes de financiamiento del archivo &quot;aportes.csv&quot; de la carpeta de catálogos, leídos de nuevo para cada reporte</translation>
+    </message>
+    <message>
+        <source>Specify Others:</source>
+        <translation>Especifique otros:</translation>
+    </message>
+    <message>
+        <source>The tools cost will be considered as a percentage  of the materials cost as follows:</source>
+        <translation>El costo de las herramientas se considera como un porcentaje del costo de los materiales:</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>Otros</translation>
+    </message>
+    <message>
+        <source>Export to Excel</source>
+        <translation>Exportar a Excel</translation>
+    </message>
+    <message>
+        <source>Unit prices per component</source>
+        <translation>Precios unitarios por componente</translation>
+    </message>
+    <message>
+        <source>Pipelines prices</source>
+        <translation>Precios de las tuberías</translation>
+    </message>
+    <message>
+        <source>Budget</source>
+        <translation>Presupuesto</translation>
+    </message>
+    <message>
+        <source>Funding</source>
+        <translation>Financiamiento</translation>
+    </message>
+    <message>
+        <source>Bill per Component</source>
+        <translation>Planilla por componente</translation>
+    </message>
+    <message>
+        <source>Bill of quantities</source>
+        <translation>Planilla de cantidades</translation>
+    </message>
     <message>
         <source>&amp;Data</source>
         <translation>&amp;Datos</translation>
@@ -207,8 +1271,8 @@
         <translation>Acerca &amp;de Budget</translation>
     </message>
     <message>
-        <source>Others</source>
-        <translation>otros</translation>
+        <source>Report</source>
+        <translation>Reporte</translation>
     </message>
     <message>
         <source>Tools Percentage</source>
@@ -231,10 +1295,6 @@
         <translation>metrado por componente</translation>
     </message>
     <message>
-        <source>Skilled Labor Costs</source>
-        <translation>costos de mano de obra calificada</translation>
-    </message>
-    <message>
         <source>Community List</source>
         <translation>lista de aporte comunal</translation>
     </message>
@@ -246,6 +1306,101 @@
 <context>
     <name>velmora::budget::MaterialsEditor</name>
     <message>
+        <source>Bill of Materials</source>
+        <translation>Lista de materiales</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Agregar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::budget::MaterialsWizard</name>
+    <message>
+        <source>Materials Wizard</source>
+        <translation>Asistente de materiales</translation>
+    </message>
+    <message>
+        <source>Enter the following Information for the new material:</source>
+        <translation>Ingrese la siguiente información del material nuevo:</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Descripción:</translation>
+    </message>
+    <message>
+        <source>Unit:</source>
+        <translation>Unidad:</translation>
+    </message>
+    <message>
+        <source>Unit Price:</source>
+        <translation>Precio unitario:</translation>
+    </message>
+    <message>
+        <source>If your material is not part of the specifications below, please, leave blank the fields and click on &quot;Next&quot;</source>
+        <translation>Si su material no corresponde a las especificaciones de abajo, deje los campos en blanco y haga clic en &quot;Siguiente&quot;</translation>
+    </message>
+    <message>
+        <source>The following information is requiered just for pipes or piping materials such as: valves, male and female adapters, elbows, reductive tee and all the pipes no matter what type of material are made of. </source>
+        <translation>La siguiente información solo se pide para tuberías y sus accesorios, como válvulas, adaptadores macho y hembra, codos, tees de reducción y todos los tubos, sea cual sea su material. </translation>
+    </message>
+    <message>
+        <source>Diameter [Inches]:</source>
+        <translation>Diámetro [pulgadas]:</translation>
+    </message>
+    <message>
+        <source>The following information is requiered just for those construction materials whose weight will demand transportation costs, such as steel bars. Pipes, sand, gravel and cement are excluded.</source>
+        <translation>La siguiente información solo se pide para los materiales de construcción cuyo peso genera costos de transporte, como el fierro de construcción. Se excluyen tubos, arena, grava y cemento.</translation>
+    </message>
+    <message>
+        <source>Weight [kg]:</source>
+        <translation>Peso [kg]:</translation>
+    </message>
+    <message>
+        <source>The following information is requiered just for pipes, no matter what type of material are made of. Its value shoud represent a percentage of the cost of the pipes.</source>
+        <translation>La siguiente información solo se pide para tubos, sea cual sea su material. Su valor representa un porcentaje del costo de los tubos.</translation>
+    </message>
+    <message>
+        <source>%:</source>
+        <translation>%:</translation>
+    </message>
+    <message>
+        <source>The following information is requiered just for pipes, no matter what type of material are made of. Its value represents de cost per day per unit</source>
+        <translation>La siguiente información solo se pide para tubos, sea cual sea su material. Su valor representa el costo por día por unidad</translation>
+    </message>
+    <message>
+        <source>Skilled Labor Cost [$/day/unit]:</source>
+        <translation>Costo de mano de obra calificada [$/día/unidad]:</translation>
+    </message>
+    <message>
+        <source>Unskilled Labor Cost [$/day/unit]:</source>
+        <translation>Costo de mano de obra no calificada [$/día/unidad]:</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Anterior</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message>
+        <source>finish</source>
+        <translation>terminar</translation>
+    </message>
+    <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
@@ -256,16 +1411,71 @@
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>Diameters</source>
+        <translation>Diámetros</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::kelvaro::ui::LeastCostTab</name>
+    <message>
+        <source>Press &quot;Least-Cost Design&quot; to find the cheapest pipes that keep every node at the minimum residual pressure, with the flows of the last calculation.</source>
+        <translation>Pulse &quot;Diseño de costo mínimo&quot; para hallar las tuberías más económicas que mantienen cada nudo en la presión residual mínima, con los caudales del último cálculo.</translation>
+    </message>
+    <message>
+        <source>Least-Cost Design</source>
+        <translation>Diseño de costo mínimo</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Export to EXCEL</source>
+        <translation>Exportar a EXCEL</translation>
+    </message>
+    <message>
+        <source>Least-cost design: %1     Rule design cost: %2     Saving: %3 %</source>
+        <translation>Diseño de costo mínimo: %1     Costo del diseño por regla: %2     Ahorro: %3 %</translation>
+    </message>
 </context>
 <context>
     <name>velmora::kelvaro::ui::MainWindow</name>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nuevo</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
     <message>
         <source>&amp;Pipes</source>
         <translation>&amp;Tuberías</translation>
     </message>
     <message>
         <source>&amp;Least-Cost Design</source>
-        <translation>Diseño de &amp;costo mínimo</translation>
+        <translation>&amp;Diseño de costo mínimo</translation>
     </message>
     <message>
         <source>&amp;Settings</source>
@@ -281,7 +1491,7 @@
     </message>
     <message>
         <source>&amp;About Kelvaro</source>
-        <translation>Acerca &amp;de Kelvaro</translation>
+        <translation>A&amp;cerca de Kelvaro</translation>
     </message>
     <message>
         <source>To Calculate</source>
@@ -292,56 +1502,154 @@
         <translation>Herramientas</translation>
     </message>
     <message>
+        <source>(out of date)</source>
+        <translation>(desactualizado)</translation>
+    </message>
+    <message>
+        <source>The results are out of date: the data changed after the last calculation. Press &quot;To Calculate&quot;.</source>
+        <translation>Los resultados están desactualizados: los datos cambiaron después del último cálculo. Pulse &quot;Calcular&quot;.</translation>
+    </message>
+    <message>
+        <source>Project:</source>
+        <translation>Proyecto:</translation>
+    </message>
+    <message>
+        <source>Min Residual Pressure:</source>
+        <translation>Presión residual mínima:</translation>
+    </message>
+    <message>
+        <source>Unit flow in nodes
+[Q/household]</source>
+        <translation>Caudal unitario en nudos
+[Q/vivienda]</translation>
+    </message>
+    <message>
+        <source>Data/Drawing</source>
+        <translation>Datos/Dibujo</translation>
+    </message>
+    <message>
+        <source>Spreadsheet</source>
+        <translation>Planilla</translation>
+    </message>
+    <message>
+        <source>Profiles</source>
+        <translation>Perfiles</translation>
+    </message>
+    <message>
+        <source>Kelvaro is a simulator to design distribution networks&lt;br&gt;Velmora&lt;br&gt;&lt;a href=&quot;https://velmora.org&quot;&gt;https://velmora.org&lt;/a&gt;</source>
+        <translation>Kelvaro es un simulador para diseñar redes de distribución&lt;br&gt;Velmora&lt;br&gt;&lt;a href=&quot;https://velmora.org&quot;&gt;https://velmora.org&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Graph</source>
+        <translation>Gráfico</translation>
+    </message>
+    <message>
+        <source>Least Cost</source>
+        <translation>Costo mínimo</translation>
+    </message>
+    <message>
+        <source>Open a Kelvaro File</source>
+        <translation>Abrir un archivo de Kelvaro</translation>
+    </message>
+    <message>
+        <source>Save a Kelvaro File</source>
+        <translation>Guardar un archivo de Kelvaro</translation>
+    </message>
+    <message>
+        <source>Print the Spreadsheet</source>
+        <translation>Imprimir la planilla</translation>
+    </message>
+    <message>
+        <source>List of Diameters</source>
+        <translation>Lista de diámetros</translation>
+    </message>
+    <message>
+        <source>Available Diameters</source>
+        <translation>Diámetros disponibles</translation>
+    </message>
+    <message>
+        <source>Export to EPANET (*.inp)</source>
+        <translation>Exportar a EPANET (*.inp)</translation>
+    </message>
+    <message>
+        <source>Pipes Design</source>
+        <translation>Diseño de tuberías</translation>
+    </message>
+    <message>
+        <source>Export to EXCEL</source>
+        <translation>Exportar a EXCEL</translation>
+    </message>
+    <message>
+        <source>Hide Grid</source>
+        <translation>Ocultar cuadrícula</translation>
+    </message>
+    <message>
+        <source>Grid at</source>
+        <translation>Cuadrícula cada</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>Least-cost grade line</source>
+        <translation>Línea de gradiente de costo mínimo</translation>
+    </message>
+    <message>
+        <source>Show Grid</source>
+        <translation>Mostrar cuadrícula</translation>
+    </message>
+    <message>
         <source>Project Name</source>
-        <translation>nombre del proyecto</translation>
+        <translation>Nombre del proyecto</translation>
     </message>
     <message>
         <source>Drawing</source>
-        <translation>dibujo</translation>
+        <translation>Dibujo</translation>
     </message>
     <message>
         <source>Delete Sections</source>
-        <translation>borrado de tramos</translation>
+        <translation>Eliminar tramos</translation>
     </message>
     <message>
         <source>Install Box</source>
-        <translation>instalación de CRP</translation>
+        <translation>Instalar cámara</translation>
     </message>
     <message>
         <source>Remove Box</source>
-        <translation>eliminación de CRP</translation>
+        <translation>Eliminar cámara</translation>
     </message>
     <message>
         <source>Plan Edit</source>
-        <translation>edición del plano</translation>
+        <translation>Edición de la planta</translation>
     </message>
     <message>
         <source>Cell Edit</source>
-        <translation>edición de celda</translation>
+        <translation>Edición de celda</translation>
     </message>
     <message>
         <source>Add Row</source>
-        <translation>agregar fila</translation>
+        <translation>Agregar fila</translation>
     </message>
     <message>
         <source>Insert Row</source>
-        <translation>insertar fila</translation>
+        <translation>Insertar fila</translation>
     </message>
     <message>
         <source>Delete Row</source>
-        <translation>eliminar fila</translation>
+        <translation>Eliminar fila</translation>
     </message>
     <message>
         <source>Project Data</source>
-        <translation>datos del proyecto</translation>
+        <translation>Datos del proyecto</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation>opciones</translation>
+        <translation>Opciones</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation>pegar</translation>
+        <translation>Pegar</translation>
     </message>
 </context>
 <context>
@@ -349,6 +1657,149 @@
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Min/max diameter</source>
+        <translation>Diámetro mín./máx.</translation>
+    </message>
+    <message>
+        <source>Pressures/Unit Flow</source>
+        <translation>Presiones/Caudal unitario</translation>
+    </message>
+    <message>
+        <source>Designing Parameters</source>
+        <translation>Parámetros de diseño</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Unidades</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Diameters for designing</source>
+        <translation>Diámetros para el diseño</translation>
+    </message>
+    <message>
+        <source>Diameters list</source>
+        <translation>Lista de diámetros</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Mín.</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Máx.</translation>
+    </message>
+    <message>
+        <source>HWC</source>
+        <translation>C de H-W</translation>
+    </message>
+    <message>
+        <source>Min Residual Pressure</source>
+        <translation>Presión residual mínima</translation>
+    </message>
+    <message>
+        <source>Max Static Pressure</source>
+        <translation>Presión estática máxima</translation>
+    </message>
+    <message>
+        <source>Unit Flow [Q/Household]</source>
+        <translation>Caudal unitario [Q/vivienda]</translation>
+    </message>
+    <message>
+        <source>Instantaneous Flow =</source>
+        <translation>Caudal instantáneo =</translation>
+    </message>
+    <message>
+        <source>* sqrt(# HH-1)</source>
+        <translation>* raíz(N.º viv.-1)</translation>
+    </message>
+    <message>
+        <source>Note: Recommended Values for Instantaneous Factors are</source>
+        <translation>Nota: los valores recomendados para los factores de simultaneidad son</translation>
+    </message>
+    <message>
+        <source>0.15 for Household connections and 0.20 for public stand taps</source>
+        <translation>0.15 para conexiones domiciliarias y 0.20 para piletas públicas</translation>
+    </message>
+    <message>
+        <source>Use  &quot;0&quot; if you do  not want to consider this parameter</source>
+        <translation>Use &quot;0&quot; si no desea considerar este parámetro</translation>
+    </message>
+    <message>
+        <source>The Unit Flow should be changed from the Design Parameters Option </source>
+        <translation>El caudal unitario se cambia en la opción Parámetros de diseño </translation>
+    </message>
+    <message>
+        <source>Max Hour Factor=</source>
+        <translation>Coeficiente de máxima horaria=</translation>
+    </message>
+    <message>
+        <source>Population Growth Rate=</source>
+        <translation>Tasa de crecimiento poblacional=</translation>
+    </message>
+    <message>
+        <source># of people/HH=</source>
+        <translation>N.º de personas/vivienda=</translation>
+    </message>
+    <message>
+        <source>Designing period=</source>
+        <translation>Período de diseño=</translation>
+    </message>
+    <message>
+        <source>Years</source>
+        <translation>Años</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Agregar</translation>
+    </message>
+    <message>
+        <source>New Consumption/capita/day=</source>
+        <translation>Nueva dotación (L/hab/día)=</translation>
+    </message>
+    <message>
+        <source>Liters/capita/day</source>
+        <translation>Litros/habitante/día</translation>
+    </message>
+    <message>
+        <source>inch</source>
+        <translation>pulgada</translation>
+    </message>
+    <message>
+        <source>milimeter</source>
+        <translation>milímetro</translation>
+    </message>
+    <message>
+        <source>Nominal Diameter (ND)</source>
+        <translation>Diámetro nominal (DN)</translation>
+    </message>
+    <message>
+        <source>The change of the units will affect the entire calculation process</source>
+        <translation>El cambio de unidades afecta todo el proceso de cálculo</translation>
+    </message>
+    <message>
+        <source>Make sure that the pipes file corresponds to the units especified in this table</source>
+        <translation>Verifique que el archivo de tuberías corresponda a las unidades indicadas en esta tabla</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::kelvaro::ui::PlanView</name>
+    <message>
+        <source>Contour Lines Frequency</source>
+        <translation>Intervalo de las curvas de nivel</translation>
     </message>
 </context>
 <context>
@@ -402,7 +1853,42 @@
     </message>
 </context>
 <context>
+    <name>velmora::marulet::ui::DiametersWindow</name>
+    <message>
+        <source>Diameters</source>
+        <translation>Diámetros</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
     <name>velmora::marulet::ui::MainWindow</name>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nuevo</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
     <message>
         <source>&amp;Settings</source>
         <translation>&amp;Configuración</translation>
@@ -417,7 +1903,7 @@
     </message>
     <message>
         <source>&amp;About Marulet</source>
-        <translation>Acerca &amp;de Marulet</translation>
+        <translation>A&amp;cerca de Marulet</translation>
     </message>
     <message>
         <source>To Calculate</source>
@@ -428,16 +1914,72 @@
         <translation>Herramientas</translation>
     </message>
     <message>
-        <source>Profile of</source>
-        <translation>Perfil de</translation>
+        <source>Project:</source>
+        <translation>Proyecto:</translation>
     </message>
     <message>
-        <source>All pipelines</source>
-        <translation>Todas las tuberías</translation>
+        <source>Data/Drawing</source>
+        <translation>Datos/Dibujo</translation>
     </message>
     <message>
-        <source>Node %1 down to its outlet</source>
-        <translation>Nudo %1 hasta su descarga</translation>
+        <source>Spreadsheet</source>
+        <translation>Planilla</translation>
+    </message>
+    <message>
+        <source>Profiles</source>
+        <translation>Perfiles</translation>
+    </message>
+    <message>
+        <source>Marulet is a simulator to design sewer networks&lt;br&gt;Velmora&lt;br&gt;&lt;a href=&quot;https://velmora.org&quot;&gt;https://velmora.org&lt;/a&gt;</source>
+        <translation>Marulet es un simulador para diseñar redes de alcantarillado&lt;br&gt;Velmora&lt;br&gt;&lt;a href=&quot;https://velmora.org&quot;&gt;https://velmora.org&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Graphs</source>
+        <translation>Gráficos</translation>
+    </message>
+    <message>
+        <source>Open a Kelvaro File</source>
+        <translation>Abrir un archivo de Kelvaro</translation>
+    </message>
+    <message>
+        <source>Save a Kelvaro File</source>
+        <translation>Guardar un archivo de Kelvaro</translation>
+    </message>
+    <message>
+        <source>Print the Spreadsheet</source>
+        <translation>Imprimir la planilla</translation>
+    </message>
+    <message>
+        <source>Diameters</source>
+        <translation>Diámetros</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>Export to SWMM (*.inp)</source>
+        <translation>Exportar a SWMM (*.inp)</translation>
+    </message>
+    <message>
+        <source>At the Begining of the Period</source>
+        <translation>Al inicio del período</translation>
+    </message>
+    <message>
+        <source>At the End of the Designing Period</source>
+        <translation>Al final del período de diseño</translation>
+    </message>
+    <message>
+        <source>Export to EXCEL</source>
+        <translation>Exportar a EXCEL</translation>
+    </message>
+    <message>
+        <source>Hide Grid</source>
+        <translation>Ocultar cuadrícula</translation>
+    </message>
+    <message>
+        <source>Show Grid</source>
+        <translation>Mostrar cuadrícula</translation>
     </message>
     <message>
         <source>Project Name</source>
@@ -476,6 +2018,18 @@
         <translation>eliminar fila</translation>
     </message>
     <message>
+        <source>Profile of</source>
+        <translation>Perfil de</translation>
+    </message>
+    <message>
+        <source>All pipelines</source>
+        <translation>Todas las tuberías</translation>
+    </message>
+    <message>
+        <source>Node %1 down to its outlet</source>
+        <translation>Nudo %1 hasta su descarga</translation>
+    </message>
+    <message>
         <source>Paste</source>
         <translation>pegar</translation>
     </message>
@@ -485,6 +2039,96 @@
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>Design Parameters</source>
+        <translation>Parámetros de diseño</translation>
+    </message>
+    <message>
+        <source>People per house/Velocities</source>
+        <translation>Personas por vivienda/Velocidades</translation>
+    </message>
+    <message>
+        <source>Manning coefficients/Infiltration</source>
+        <translation>Coeficientes de Manning/Infiltración</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Unidades</translation>
+    </message>
+    <message>
+        <source># of people per house:</source>
+        <translation>N.º de personas por vivienda:</translation>
+    </message>
+    <message>
+        <source>Min Velocity</source>
+        <translation>Velocidad mínima</translation>
+    </message>
+    <message>
+        <source>Max Velocity</source>
+        <translation>Velocidad máxima</translation>
+    </message>
+    <message>
+        <source>Inhabitants</source>
+        <translation>Habitantes</translation>
+    </message>
+    <message>
+        <source>Add Row</source>
+        <translation>Agregar fila</translation>
+    </message>
+    <message>
+        <source>inch</source>
+        <translation>pulgada</translation>
+    </message>
+    <message>
+        <source>millimeter</source>
+        <translation>milímetro</translation>
+    </message>
+    <message>
+        <source>Nominal Diameter (ND):</source>
+        <translation>Diámetro nominal (DN):</translation>
+    </message>
+    <message>
+        <source>The change of the units will affect the entire calculation process</source>
+        <translation>El cambio de unidades afecta todo el proceso de cálculo</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Restablecer</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::marulet::ui::PlanView</name>
+    <message>
+        <source>Contour Lines Frequency</source>
+        <translation>Intervalo de las curvas de nivel</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::qt::AboutDialog</name>
+    <message>
+        <source>About %1</source>
+        <translation>Acerca de %1</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versión %1</translation>
+    </message>
+    <message>
+        <source>Part of the Velmora suite of design tools for rural water and sanitation projects.</source>
+        <translation>Parte de Velmora, el conjunto de herramientas de diseño para proyectos rurales de agua y saneamiento.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
@@ -503,7 +2147,7 @@
     </message>
     <message>
         <source>The recovery copy of the unsaved changes cannot be written: %1</source>
-        <translation>No se puede escribir la copia de recuperación de los cambios no guardados: %1</translation>
+        <translation>No se puede escribir la copia de recuperación de los cambios sin guardar: %1</translation>
     </message>
     <message>
         <source>Undo %1</source>
@@ -519,7 +2163,7 @@
     </message>
     <message>
         <source>Recover the unsaved changes of %1 from %2?</source>
-        <translation>¿Recuperar los cambios no guardados de %1 del %2?</translation>
+        <translation>¿Recuperar los cambios sin guardar de %1 del %2?</translation>
     </message>
 </context>
 <context>
@@ -574,7 +2218,7 @@
     </message>
     <message>
         <source>Project: (not saved yet)</source>
-        <translation>Proyecto: (aún no guardado)</translation>
+        <translation>Proyecto: (aún sin guardar)</translation>
     </message>
     <message>
         <source>Project: %1</source>
@@ -598,11 +2242,112 @@
     </message>
     <message>
         <source>No web browser could be started to show the help page &quot;%1&quot;. Open that file with a web browser.</source>
-        <translation>No se pudo iniciar un navegador web para mostrar la página de ayuda &quot;%1&quot;. Abra ese archivo con un navegador web.</translation>
+        <translation>No se pudo iniciar ningún navegador web para mostrar la página de ayuda &quot;%1&quot;. Abra ese archivo con un navegador web.</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::qt::PrintDialog</name>
+    <message>
+        <source>Printing</source>
+        <translation>Impresión</translation>
+    </message>
+    <message>
+        <source>Printer Setup</source>
+        <translation>Configurar impresora</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>Impresora</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Todo</translation>
+    </message>
+    <message>
+        <source>Spreadsheet</source>
+        <translation>Planilla</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Print to PDF</source>
+        <translation>Imprimir a PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Archivos PDF (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::qt::SurveyBookWindow</name>
+    <message>
+        <source>Paste</source>
+        <translation>Pegar</translation>
+    </message>
+    <message>
+        <source>Add Row</source>
+        <translation>Agregar fila</translation>
+    </message>
+    <message>
+        <source>The table holds at most %1 rows.</source>
+        <translation>La tabla admite como máximo %1 filas.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::qt::TablePanel</name>
+    <message>
+        <source>Paste</source>
+        <translation>Pegar</translation>
+    </message>
+    <message>
+        <source>To Calculate</source>
+        <translation>Calcular</translation>
+    </message>
+    <message>
+        <source>Add Row</source>
+        <translation>Agregar fila</translation>
+    </message>
+    <message>
+        <source>Insert Row</source>
+        <translation>Insertar fila</translation>
+    </message>
+    <message>
+        <source>Delete Row</source>
+        <translation>Eliminar fila</translation>
     </message>
 </context>
 <context>
     <name>velmora::tosquin::ui::CatalogueDialog</name>
+    <message>
+        <source>Diameters</source>
+        <translation>Diámetros</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Agregar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Insertar</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
@@ -610,6 +2355,194 @@
 </context>
 <context>
     <name>velmora::tosquin::ui::MainWindow</name>
+    <message>
+        <source>Insert</source>
+        <translation>Insertar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Agregar</translation>
+    </message>
+    <message>
+        <source>Main Pipeline</source>
+        <translation>Línea de conducción</translation>
+    </message>
+    <message>
+        <source>Spreadsheet</source>
+        <translation>Planilla</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Datos</translation>
+    </message>
+    <message>
+        <source>Graph</source>
+        <translation>Gráfico</translation>
+    </message>
+    <message>
+        <source>Tosquin is a simulator to design main pipelines&lt;br&gt;&lt;br&gt;Orvane</source>
+        <translation>Tosquin es un simulador para diseñar líneas de conducción&lt;br&gt;&lt;br&gt;Orvane</translation>
+    </message>
+    <message>
+        <source>Exit from the current project</source>
+        <translation>Salir del proyecto actual</translation>
+    </message>
+    <message>
+        <source>Restart the design</source>
+        <translation>Reiniciar el diseño</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Arrow cursor</source>
+        <translation>Cursor de flecha</translation>
+    </message>
+    <message>
+        <source>Set break pressure boxes</source>
+        <translation>Colocar cámaras rompe presión</translation>
+    </message>
+    <message>
+        <source>Set air valve</source>
+        <translation>Colocar válvula de aire</translation>
+    </message>
+    <message>
+        <source>Set washout valve</source>
+        <translation>Colocar válvula de purga</translation>
+    </message>
+    <message>
+        <source>Move BPB</source>
+        <translation>Mover CRP</translation>
+    </message>
+    <message>
+        <source>Insert Diameter</source>
+        <translation>Insertar diámetro</translation>
+    </message>
+    <message>
+        <source>Insert type of pipes</source>
+        <translation>Insertar tipo de tubería</translation>
+    </message>
+    <message>
+        <source>X axis in Pixels=</source>
+        <translation>Eje X en píxeles=</translation>
+    </message>
+    <message>
+        <source>Project=</source>
+        <translation>Proyecto=</translation>
+    </message>
+    <message>
+        <source># of Stations=</source>
+        <translation>N.º de estaciones=</translation>
+    </message>
+    <message>
+        <source>Q [L/S] =</source>
+        <translation>Q [L/s] =</translation>
+    </message>
+    <message>
+        <source>Residual Pressure at BPB  [m]=</source>
+        <translation>Presión residual en CRP [m]=</translation>
+    </message>
+    <message>
+        <source>Initial Elevation [M]=</source>
+        <translation>Cota inicial [m]=</translation>
+    </message>
+    <message>
+        <source>Length factor=</source>
+        <translation>Factor de longitud=</translation>
+    </message>
+    <message>
+        <source>Initial accumulated distance=</source>
+        <translation>Progresiva inicial=</translation>
+    </message>
+    <message>
+        <source>Profile Data</source>
+        <translation>Datos del perfil</translation>
+    </message>
+    <message>
+        <source>Survey Book</source>
+        <translation>Libreta topográfica</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Pegar</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nuevo</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>Save Spreadsheet As</source>
+        <translation>Guardar la planilla como</translation>
+    </message>
+    <message>
+        <source>Excel</source>
+        <translation>Excel</translation>
+    </message>
+    <message>
+        <source>CSV</source>
+        <translation>CSV</translation>
+    </message>
+    <message>
+        <source>Export to EPANET (*.inp)</source>
+        <translation>Exportar a EPANET (*.inp)</translation>
+    </message>
+    <message>
+        <source>Diameters</source>
+        <translation>Diámetros</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Herramientas</translation>
+    </message>
+    <message>
+        <source>Open a file</source>
+        <translation>Abrir un archivo</translation>
+    </message>
+    <message>
+        <source>Save as &quot;QTX&quot; file</source>
+        <translation>Guardar como archivo &quot;QTX&quot;</translation>
+    </message>
+    <message>
+        <source>Print Graph and Spreadsheet</source>
+        <translation>Imprimir el gráfico y la planilla</translation>
+    </message>
+    <message>
+        <source>Export to Excel</source>
+        <translation>Exportar a Excel</translation>
+    </message>
+    <message>
+        <source>The printer could not be started.</source>
+        <translation>No se pudo iniciar la impresora.</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
     <message>
         <source>&amp;Settings</source>
         <translation>&amp;Configuración</translation>
@@ -642,16 +2575,209 @@
         <source>Design</source>
         <translation>Diseñar</translation>
     </message>
-    <message>
-        <source>Tools</source>
-        <translation>Herramientas</translation>
-    </message>
 </context>
 <context>
     <name>velmora::tosquin::ui::OptionsDialog</name>
     <message>
+        <source>Options</source>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Unidades</translation>
+    </message>
+    <message>
+        <source>Working Pressure/HWC</source>
+        <translation>Presión de trabajo/C de H-W</translation>
+    </message>
+    <message>
+        <source>Minimun Diameter</source>
+        <translation>Diámetro mínimo</translation>
+    </message>
+    <message>
+        <source>Works´ Unit Prices - Currency symbol</source>
+        <translation>Precios unitarios de las obras - Símbolo de moneda</translation>
+    </message>
+    <message>
+        <source>inch</source>
+        <translation>pulgada</translation>
+    </message>
+    <message>
+        <source>millimeter</source>
+        <translation>milímetro</translation>
+    </message>
+    <message>
+        <source>pounds per square inch</source>
+        <translation>libras por pulgada cuadrada</translation>
+    </message>
+    <message>
+        <source>Kg per square cm</source>
+        <translation>kg por centímetro cuadrado</translation>
+    </message>
+    <message>
+        <source>atmosphere</source>
+        <translation>atmósfera</translation>
+    </message>
+    <message>
+        <source>megapascal</source>
+        <translation>megapascal</translation>
+    </message>
+    <message>
+        <source>Nominal Diameter (ND)</source>
+        <translation>Diámetro nominal (DN)</translation>
+    </message>
+    <message>
+        <source>Working Pressure (P)</source>
+        <translation>Presión de trabajo (P)</translation>
+    </message>
+    <message>
+        <source>The units change will affect the entire calculation process</source>
+        <translation>El cambio de unidades afecta todo el proceso de cálculo</translation>
+    </message>
+    <message>
+        <source>Make sure that the pipes file corresponds to the units especified in this table</source>
+        <translation>Verifique que el archivo de tuberías corresponda a las unidades indicadas en esta tabla</translation>
+    </message>
+    <message>
+        <source>Load from file</source>
+        <translation>Cargar desde archivo</translation>
+    </message>
+    <message>
+        <source>WP: The Working Pressure specified by the Manufacturer</source>
+        <translation>PT: la presión de trabajo indicada por el fabricante</translation>
+    </message>
+    <message>
+        <source>Design P: The pressure in meters of water column utilized by the program</source>
+        <translation>P de diseño: la presión en metros de columna de agua que usa el programa</translation>
+    </message>
+    <message>
+        <source>HWC: The friction coefficient of Hazen Williams</source>
+        <translation>C H-W: el coeficiente de fricción de Hazen-Williams</translation>
+    </message>
+    <message>
+        <source>Pressure for first instance design</source>
+        <translation>Presión para el diseño preliminar</translation>
+    </message>
+    <message>
+        <source>Minimun diameter for designing</source>
+        <translation>Diámetro mínimo de diseño</translation>
+    </message>
+    <message>
+        <source>The pressure for first instance design will be utilized by the program to </source>
+        <translation>El programa usa la presión para el diseño preliminar para </translation>
+    </message>
+    <message>
+        <source>do the first estimation of the equivalent diameter</source>
+        <translation>hacer la primera estimación del diámetro equivalente</translation>
+    </message>
+    <message>
+        <source>Currency symbol</source>
+        <translation>Símbolo de moneda</translation>
+    </message>
+    <message>
+        <source>The unit prices will be utilized as a parameter to choose the most </source>
+        <translation>Los precios unitarios se usan como parámetro para elegir el diseño </translation>
+    </message>
+    <message>
+        <source>economical design</source>
+        <translation>más económico</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Work</source>
+        <translation>Obra</translation>
+    </message>
+    <message>
+        <source>Unit Price (%1)</source>
+        <translation>Precio unitario (%1)</translation>
+    </message>
+    <message>
+        <source>Break Pressure Box (BPB)</source>
+        <translation>Cámara rompe presión (CRP)</translation>
+    </message>
+    <message>
+        <source>Air Valve (AV)</source>
+        <translation>Válvula de aire (VA)</translation>
+    </message>
+    <message>
+        <source>Washout Valve (WV)</source>
+        <translation>Válvula de purga (VP)</translation>
+    </message>
+    <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::tosquin::ui::PredeterminedDiametersDialog</name>
+    <message>
+        <source>Predetermined Diameters</source>
+        <translation>Diámetros predeterminados</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>The simulator will force the use of these diameters in the design</source>
+        <translation>El simulador obligará a usar estos diámetros en el diseño</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::tosquin::ui::PredeterminedSectionsDialog</name>
+    <message>
+        <source>Predetermined Sections</source>
+        <translation>Tramos predeterminados</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Limpiar</translation>
+    </message>
+    <message>
+        <source>The simulator will force the use of these type of pipes in the design</source>
+        <translation>El simulador obligará a usar estos tipos de tubería en el diseño</translation>
+    </message>
+    <message>
+        <source>Right click to delete/insert rows</source>
+        <translation>Clic derecho para eliminar/insertar filas</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Insertar</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::tosquin::ui::WorkingPressureDialog</name>
+    <message>
+        <source>Working pressure for design</source>
+        <translation>Presión de trabajo para el diseño</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>The pressure specified by the manufacturer </source>
+        <translation>La presión indicada por el fabricante </translation>
+    </message>
+    <message>
+        <source>in column 2, will be affected by this factor</source>
+        <translation>en la columna 2 se multiplica por este factor</translation>
     </message>
 </context>
 </TS>

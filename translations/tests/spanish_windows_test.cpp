@@ -2,14 +2,29 @@
 // the way every program's main() does it, the windows show their texts in
 // Spanish, and the main windows keep the captions the launcher finds them by.
 // Each window is grabbed to PNG (build/screenshots/es_*.png) to look at.
+#include "common/folders.h"
+#include "common/ports.h"
+#include "common/provision.h"
 #include "common/textfile.h"
 #include "common/translate.h"
+#include "budget/ui/components_editor.h"
+#include "budget/ui/main_window.h"
+#include "kelvaro/engine/design.h"
+#include "kelvaro/ui/main_window.h"
+#include "kelvaro/ui/options_window.h"
+#include "marulet/engine/reference_files.h"
+#include "marulet/ui/main_window.h"
+#include "marulet/ui/options_window.h"
+#include "quenby/ui/quenby_window.h"
+#include "tosquin/ui/dialogs.h"
+#include "tosquin/ui/main_window.h"
 #include "launcher/ui/launcher_window.h"
 #include "qtcommon/translation.h"
 #include "qtcommon/window_capture.h"
 #include "test_dir.h"
 
 #include <QAbstractButton>
+#include <QTabWidget>
 #include <QComboBox>
 #include <QLabel>
 #include <QMenuBar>
@@ -29,6 +44,11 @@ QStringList texts_of(QWidget* window) {
     for (auto* t : window->findChildren<QTabWidget*>())
         for (int i = 0; i < t->count(); ++i) out << t->tabText(i);
     return out;
+}
+
+// The text a grid shows in a cell.
+QString shown(qt::GridView* view, int col, int row) {
+    return view->model()->data(view->model()->index(row, col), Qt::DisplayRole).toString();
 }
 
 void expect_texts(QWidget* window, const QStringList& wanted) {
@@ -106,6 +126,131 @@ private slots:
         QVERIFY(!std::filesystem::exists(data / "language"));
         window.show();
         qt::save_png(&window, qt::screenshot_dir() + "/es_launcher.png");
+    }
+
+    void kelvaro_in_spanish() {
+        const Folders folders = Folders::from_environment();
+        provision_reference_files(std::filesystem::path(VELMORA_DATA_DIR) / "kelvaro",
+                                  folders.database_dir(Program::Kelvaro));
+        kelvaro::Document doc;
+        kelvaro::set_folders(doc, folders);
+        ScriptedMessages messages;
+        ScriptedFileDialogs dialogs;
+        kelvaro::ui::Session session;
+        session.messages = &messages;
+        session.dialogs = &dialogs;
+        kelvaro::ui::MainWindow window(std::move(doc), session);
+        window.resize(1400, 860);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        dialogs.push(FileChoice{std::filesystem::path(VELMORA_DATA_DIR) / "kelvaro/examples/villa_alta.bra", 1});
+        window.action("Open a Kelvaro File")->trigger();
+        window.button("To Calculate")->click();
+        QCOMPARE(window.windowTitle(), QString("Kelvaro-Orvane"));
+        expect_texts(&window, {"Calcular", "Agregar fila", "Datos/Dibujo", "Planilla", "Perfiles", "&Archivo",
+                               "Presión residual mínima:", "Exportar a EXCEL"});
+        QCOMPARE(window.action("Open a Kelvaro File")->toolTip(), QString("Abrir un archivo de Kelvaro"));
+        // Table headers in Spanish, numbers with the decimal point.
+        auto* results = window.results_view();
+        QCOMPARE(shown(results, 0, 0), QString("Red"));
+        QCOMPARE(shown(results, 1, 0), QString("Tramo"));
+        window.findChild<QTabWidget*>()->setCurrentIndex(0);
+        qt::save_png(&window, qt::screenshot_dir() + "/es_kelvaro.png");
+        window.findChild<QTabWidget*>()->setCurrentIndex(1);
+        qt::save_png(&window, qt::screenshot_dir() + "/es_kelvaro_spreadsheet.png");
+        auto* options = window.findChild<kelvaro::ui::OptionsWindow*>();
+        options->show_page(1);
+        options->show();
+        expect_texts(options, {"Presión estática máxima", "Restablecer"});
+        qt::save_png(options, qt::screenshot_dir() + "/es_kelvaro_options.png");
+        options->hide();
+        window.document().cambios = false;
+    }
+
+    void marulet_in_spanish() {
+        const Folders folders = Folders::from_environment();
+        const auto database = folders.database_dir(Program::Marulet);
+        provision_reference_files(std::filesystem::path(VELMORA_DATA_DIR) / "marulet", database);
+        marulet::Document doc;
+        marulet::start_up(doc, database);
+        ScriptedMessages messages;
+        ScriptedFileDialogs dialogs;
+        marulet::ui::Session session;
+        session.messages = &messages;
+        session.dialogs = &dialogs;
+        session.database_dir = database;
+        session.projects_dir = folders.projects_dir(Program::Marulet);
+        marulet::ui::MainWindow window(std::move(doc), session);
+        window.resize(1400, 860);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.windowTitle(), QString("Marulet-Orvane"));
+        expect_texts(&window, {"Calcular", "Datos/Dibujo", "Planilla", "&Archivo", "Exportar a EXCEL"});
+        qt::save_png(&window, qt::screenshot_dir() + "/es_marulet.png");
+        auto* options = window.options_window();
+        options->show();
+        expect_texts(options, {"Velocidad mínima", "Restablecer"});
+        qt::save_png(options, qt::screenshot_dir() + "/es_marulet_options.png");
+        options->hide();
+        window.document().cambios = false;
+    }
+
+    void tosquin_in_spanish() {
+        const Folders folders = Folders::from_environment();
+        provision_reference_files(std::filesystem::path(VELMORA_DATA_DIR) / "tosquin",
+                                  folders.database_dir(Program::Tosquin));
+        ScriptedMessages messages;
+        ScriptedFileDialogs dialogs;
+        tosquin::ui::MainWindow window(folders, {}, tosquin::ui::Ports{&messages, &dialogs, nullptr});
+        window.resize(1300, 800);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.windowTitle(), QString("Tosquin - Orvane"));
+        expect_texts(&window, {"Línea de conducción", "Planilla", "Datos", "Proyecto=", "Insertar", "&Archivo"});
+        window.findChild<QTabWidget*>()->setCurrentIndex(tosquin::ui::MainWindow::kData);
+        qt::save_png(&window, qt::screenshot_dir() + "/es_tosquin.png");
+        auto* options = window.options_dialog();
+        options->show_page(1);
+        options->show();
+        expect_texts(options, {"Cargar desde archivo"});
+        qt::save_png(options, qt::screenshot_dir() + "/es_tosquin_options.png");
+        options->hide();
+        window.document().cambios = false;
+    }
+
+    void budget_in_spanish() {
+        const Folders folders = Folders::from_environment();
+        budget::Document doc;
+        doc.files_dir = folders.database_dir(Program::Budget);
+        doc.projects_dir = folders.projects_dir(Program::Budget);
+        provision_reference_files(std::filesystem::path(VELMORA_DATA_DIR) / "budget", doc.files_dir);
+        ScriptedMessages messages;
+        ScriptedFileDialogs dialogs;
+        budget::Session session;
+        session.messages = &messages;
+        session.dialogs = &dialogs;
+        session.check_bills_on_activation = false;
+        budget::MainWindow window(doc, session);
+        window.resize(1280, 800);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.windowTitle(), QString("Budget - Orvane"));
+        expect_texts(&window, {"Datos iniciales", "Red de distribución", "Reportes", "Componentes/obras"});
+        qt::save_png(&window, qt::screenshot_dir() + "/es_budget.png");
+        budget::ComponentsEditor components(doc, messages, &window);
+        components.show();
+        expect_texts(&components, {"Eliminar", "Agregar", "Editar"});
+        qt::save_png(&components, qt::screenshot_dir() + "/es_budget_components.png");
+    }
+
+    void quenby_in_spanish() {
+        ScriptedMessages messages;
+        quenby::QuenbyWindow window(launcher::UpdateSource{}, home_ / "Sorvik", &messages);
+        QVERIFY(!window.run());
+        QCOMPARE(window.windowTitle(), QString("Quenby"));
+        expect_texts(&window, {"Procesando", "No hay un servidor de actualizaciones configurado"});
+        QCOMPARE(messages.texts(),
+                 std::vector<std::string>{"No es posible actualizar el programa de descarga; inténtelo más tarde"});
     }
 };
 
