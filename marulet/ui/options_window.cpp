@@ -30,7 +30,8 @@ OptionsWindow::OptionsWindow(Document* doc, Messages* messages, const std::files
     pages_ = new QListWidget(this);
     pages_->addItems({tr("Design Parameters"), tr("People per house/Velocities"),
                       tr("Manning coefficients/Infiltration"), tr("Units")});
-    pages_->setFixedWidth(220);
+    // Wide enough for the longest page name in Spanish too.
+    pages_->setFixedWidth(250);
     stack_ = new QStackedWidget(this);
 
     parameters_ = new qt::GridView(&model_.parameters, this);
