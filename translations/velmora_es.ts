@@ -538,7 +538,7 @@
     <name>Table</name>
     <message>
         <source>Pipe #</source>
-        <translation>Tramo</translation>
+        <translation>N.º</translation>
     </message>
     <message>
         <source>Node</source>
@@ -578,11 +578,11 @@
     </message>
     <message>
         <source>From</source>
-        <translation>Desde</translation>
+        <translation>De</translation>
     </message>
     <message>
         <source>To</source>
-        <translation>Hasta</translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>Network</source>

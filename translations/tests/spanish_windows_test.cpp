@@ -153,7 +153,7 @@ private slots:
         // Table headers in Spanish, numbers with the decimal point.
         auto* results = window.results_view();
         QCOMPARE(shown(results, 0, 0), QString("Red"));
-        QCOMPARE(shown(results, 1, 0), QString("Tramo"));
+        QCOMPARE(shown(results, 1, 0), QString("N.º"));
         window.findChild<QTabWidget*>()->setCurrentIndex(0);
         qt::save_png(&window, qt::screenshot_dir() + "/es_kelvaro.png");
         window.findChild<QTabWidget*>()->setCurrentIndex(1);
