@@ -461,6 +461,17 @@
     </message>
 </context>
 <context>
+    <name>Printout</name>
+    <message>
+        <source>Not to scale</source>
+        <translation>Sin escala</translation>
+    </message>
+    <message>
+        <source>Scale %1</source>
+        <translation>Escala %1</translation>
+    </message>
+</context>
+<context>
     <name>Quenby</name>
     <message>
         <source>Processing</source>
@@ -898,6 +909,17 @@
     <message>
         <source>The spreadsheet cannot be written over the project&apos;s own files. Choose another name.</source>
         <translation>La planilla no se puede escribir sobre los archivos del propio proyecto. Elija otro nombre.</translation>
+    </message>
+</context>
+<context>
+    <name>Workbook</name>
+    <message>
+        <source>&quot;%1&quot; already exists. The workbook is written in the Excel workbook format (.xlsx), not as &quot;%2&quot;. Do you want to replace &quot;%1&quot;?</source>
+        <translation>&quot;%1&quot; ya existe. El libro se escribe en el formato de libro de Excel (.xlsx), no como &quot;%2&quot;. ¿Desea reemplazar &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>The workbook is saved as &quot;%1&quot;: workbooks are written in the Excel workbook format (.xlsx), not in the 97-2003 format (.xls).</source>
+        <translation>El libro se guarda como &quot;%1&quot;: los libros se escriben en el formato de libro de Excel (.xlsx), no en el formato 97-2003 (.xls).</translation>
     </message>
 </context>
 <context>
