@@ -30,26 +30,32 @@ struct LinData {
     std::string name;
     int n = 0;
     double q = 0, residual = 0;
+    std::string q_text, residual_text;  // as the fields show them
     std::vector<std::string> cam, cota;
 };
 
-LinData parse_lin(const fs::path& file) {
-    auto lines = textfile::read_lines(file);
+// `exact`: a state of this session (undo, redo, a recovery copy), whose flow
+// and residual pressure are kept as typed, numbers or not.
+LinData parse_lin(const fs::path& file, const FileSource& files, bool exact) {
+    auto lines = files.lines(file);
     if (lines.size() < 4) malformed(file, "a project file needs at least 4 lines, it has " + std::to_string(lines.size()));
     LinData d;
     d.name = lines[0];
     if (!is_integer(lines[1]) || numtext::read_int_lenient(lines[1]) < 1)
         malformed(file, line_no(1) + "the number of stations '" + lines[1] + "' is not a whole number above 0");
-    if (!is_number(lines[2])) malformed(file, line_no(2) + "the flow '" + lines[2] + "' is not a number");
-    if (!is_number(lines[3])) malformed(file, line_no(3) + "the residual pressure '" + lines[3] + "' is not a number");
+    if (!exact && !is_number(lines[2])) malformed(file, line_no(2) + "the flow '" + lines[2] + "' is not a number");
+    if (!exact && !is_number(lines[3]))
+        malformed(file, line_no(3) + "the residual pressure '" + lines[3] + "' is not a number");
     d.n = static_cast<int>(numtext::read_int_lenient(lines[1]));
     d.q = numtext::read_lenient(lines[2]);
     d.residual = numtext::read_lenient(lines[3]);
+    d.q_text = exact ? lines[2] : numtext::format_general(d.q);
+    d.residual_text = exact ? lines[3] : numtext::format_general(d.residual);
     const size_t need = 4 + 2 * static_cast<size_t>(d.n);
     if (lines.size() < need)
         malformed(file, std::to_string(d.n) + " stations need " + std::to_string(need) + " lines, the file has " +
                             std::to_string(lines.size()));
-    for (size_t k = 4; k < need; ++k)
+    for (size_t k = 4; k < need && !exact; ++k)
         if (!is_number(lines[k]))
             malformed(file, line_no(k) + "the " + std::string(k < 4 + static_cast<size_t>(d.n) ? "distance" : "elevation") +
                                 " '" + lines[k] + "' is not a number");
@@ -69,8 +75,8 @@ int lenient_count(const std::string& text) {
     return is_integer(text) ? static_cast<int>(std::max(0LL, numtext::read_int_lenient(text))) : 0;
 }
 
-DesData parse_des(const fs::path& file) {
-    auto lines = textfile::read_lines(file);
+DesData parse_des(const fs::path& file, const FileSource& files) {
+    auto lines = files.lines(file);
     if (lines.size() < 15) malformed(file, "a design file needs 19 lines, it has " + std::to_string(lines.size()));
     DesData d;
     d.ntramosfijos = lenient_count(lines[14]);
@@ -128,8 +134,8 @@ bool two_ints(const std::string& text, int& a, int& b, std::string* rest) {
     return true;
 }
 
-TopData parse_top(const fs::path& file) {
-    auto lines = textfile::read_lines(file);
+TopData parse_top(const fs::path& file, const FileSource& files) {
+    auto lines = files.lines(file);
     TopData d;
     if (lines.empty() || !two_ints(lines[0], d.cols, d.rows, nullptr) || d.cols <= 0 || d.rows <= 0)
         malformed(file, "line 1 gives no columns or no rows");
@@ -160,6 +166,17 @@ std::vector<std::string> column_items(const Grid& g, int col) {
     std::vector<std::string> out;
     for (int r = 0; r < g.row_count(); ++r) out.push_back(g(col, r));
     return out;
+}
+
+void put_survey_book(Document& doc, const std::optional<TopData>& t) {
+    // The survey book is the opened project's: the previous one's goes.
+    doc.SG3.clear_rows_from(2);
+    layout_survey_book(doc);
+    if (t) {
+        doc.SG3.set_size(t->cols, t->rows);
+        for (const auto& [c, w] : t->widths) doc.SG3.set_col_width(c, w);
+        for (const auto& cell : t->cells) doc.SG3.set_cell(cell.col, cell.row, cell.text);
+    }
 }
 
 int filled_fixed_rows(const Grid& g) {
@@ -224,15 +241,17 @@ std::vector<std::string> top_lines(const Grid& g) {
     return lines;
 }
 
-void abrir(Document& doc, const fs::path& lin) {
+namespace {
+
+void read_project(Document& doc, const fs::path& lin, const FileSource& files, bool exact) {
     // Everything is read and checked first.
-    LinData l = parse_lin(lin);
+    LinData l = parse_lin(lin, files, exact);
     fs::path des = fs::path(lin).replace_extension(".des");
     fs::path top = fs::path(lin).replace_extension(".top");
     std::optional<DesData> d;
     std::optional<TopData> t;
-    if (fs::exists(des)) d = parse_des(des);
-    if (fs::exists(top)) t = parse_top(top);
+    if (files.exists(des)) d = parse_des(des, files);
+    if (files.exists(top)) t = parse_top(top, files);
 
     doc.commands.save = true;
     doc.archivoproyecto = lin;
@@ -242,8 +261,8 @@ void abrir(Document& doc, const fs::path& lin) {
     doc.caudal = l.q;
     doc.presionresidual = l.residual;
     doc.Edit2 = std::to_string(l.n);
-    doc.Edit3 = numtext::format_general(l.q);
-    doc.Edit4 = numtext::format_general(l.residual);
+    doc.Edit3 = l.q_text;
+    doc.Edit4 = l.residual_text;
     doc.listacam = l.cam;
     doc.listacota = l.cota;
     doc.SG2.clear_rows_from(1);
@@ -284,14 +303,7 @@ void abrir(Document& doc, const fs::path& lin) {
             for (int c = 0; c < 4; ++c) fill_column(doc.tramosfijos, c, d->fixed[static_cast<size_t>(c)]);
         }
     }
-    // The survey book is the opened project's: the previous one's goes.
-    doc.SG3.clear_rows_from(2);
-    layout_survey_book(doc);
-    if (t) {
-        doc.SG3.set_size(t->cols, t->rows);
-        for (const auto& [c, w] : t->widths) doc.SG3.set_col_width(c, w);
-        for (const auto& cell : t->cells) doc.SG3.set_cell(cell.col, cell.row, cell.text);
-    }
+    put_survey_book(doc, t);
     clear_graph(doc);
     doc.cambios = false;
     doc.commands.open = false;
@@ -301,6 +313,12 @@ void abrir(Document& doc, const fs::path& lin) {
     doc.stations_changed = false;
     doc.recalcular = false;
 }
+
+const fs::path kSnapshotLin = "project.lin";
+
+}  // namespace
+
+void abrir(Document& doc, const fs::path& lin, const FileSource& files) { read_project(doc, lin, files, false); }
 
 void open_and_design(Document& doc, const fs::path& lin, Messages& messages, Canvas& canvas) {
     abrir(doc, lin);
@@ -323,14 +341,110 @@ bool open_command(Document& doc, FileDialogs& dialogs, Messages& messages, Canva
     return true;
 }
 
-void guardararchivos(Document& doc, const fs::path& lin) {
-    // The file holds the station table as it is on screen.
-    if (doc.stations_changed && doc.disenado != 0) take_station_table(doc);
+textfile::AtomicGroup project_group(const Document& doc, const fs::path& lin) {
     textfile::AtomicGroup group;
     group.add_lines(lin, lin_lines(doc));
     group.add_lines(fs::path(lin).replace_extension(".des"), des_lines(doc));
     group.add_lines(fs::path(lin).replace_extension(".top"), top_lines(doc.SG3), textfile::Encoding::Utf16LeBom);
-    group.commit();
+    return group;
+}
+
+Snapshot project_snapshot(const Document& doc) {
+    // As Save would write it: a station table edited after the profile was
+    // prepared is taken first, on a copy (a table that does not read yet
+    // leaves the stations last taken).
+    if (doc.stations_changed && doc.disenado != 0) {
+        Document taken = doc;
+        try {
+            take_station_table(taken);
+        } catch (const CommandError&) {
+            // A table that does not read yet (a row inserted, a cell being
+            // typed) is kept as it is shown; the next design says what is wrong.
+            taken.listacam.clear();
+            taken.listacota.clear();
+            for (int r = 1; r < taken.SG2.row_count(); ++r) {
+                taken.listacam.push_back(taken.SG2(1, r));
+                taken.listacota.push_back(taken.SG2(2, r));
+            }
+        }
+        return snapshot_of(project_group(taken, kSnapshotLin));
+    }
+    return snapshot_of(project_group(doc, kSnapshotLin));
+}
+
+namespace {
+
+// Draws and designs a restored state whose stations read, as "Open" does;
+// a station table that does not read is taken again by the next design,
+// which names the faulty station.
+void design_restored(Document& doc, Messages& messages, Canvas& canvas) {
+    for (const auto* list : {&doc.listacam, &doc.listacota})
+        for (const auto& item : *list)
+            if (!is_number(item)) {
+                doc.stations_changed = true;
+                doc.recalcular = true;
+                return;
+            }
+    dibujargrafica(doc, canvas);
+    calcular(doc, messages, &canvas, true);
+}
+
+}  // namespace
+
+namespace {
+
+// A state of a new project whose profile was never prepared: its fields and
+// survey book; the station table as typed is no part of its files. False for
+// any other state.
+bool restore_unprepared(Document& doc, const SnapshotFiles& files) {
+    const auto lin = files.lines(kSnapshotLin);
+    if (lin.size() < 4 || lin[1] != "0") return false;
+    std::optional<TopData> t;
+    const fs::path top = fs::path(kSnapshotLin).replace_extension(".top");
+    if (files.exists(top)) t = parse_top(top, files);
+    doc.Edit1 = lin[0];
+    doc.Edit3 = lin[2];
+    doc.Edit4 = lin[3];
+    put_survey_book(doc, t);
+    return true;
+}
+
+}  // namespace
+
+void restore_snapshot(Document& doc, const Snapshot& snapshot, Messages& messages, Canvas& canvas) {
+    const SnapshotFiles files(snapshot);
+    if (restore_unprepared(doc, files)) return;
+    const fs::path file = doc.archivoproyecto;
+    const bool has_file = doc.has_file;
+    const CommandState commands = doc.commands;
+    read_project(doc, kSnapshotLin, files, true);
+    doc.archivoproyecto = file;
+    doc.has_file = has_file;
+    doc.commands = commands;
+    design_restored(doc, messages, canvas);
+}
+
+void open_recovered(Document& doc, const Snapshot& snapshot, const fs::path& project, Messages& messages,
+                    Canvas& canvas) {
+    const SnapshotFiles files(snapshot);
+    nuevoproyecto(doc);
+    if (!restore_unprepared(doc, files)) {
+        read_project(doc, kSnapshotLin, files, true);
+        design_restored(doc, messages, canvas);
+    }
+    doc.has_file = !project.empty();
+    if (doc.has_file) doc.archivoproyecto = project;
+    // A prepared project never saved is named after its title, as when it
+    // was prepared.
+    else if (doc.disenado != 0) doc.archivoproyecto = doc.carpetaproyectos / (project_file_name(doc.Edit1) + ".lin");
+    doc.commands.save = doc.has_file;
+    doc.cambios = true;
+}
+
+void guardararchivos(Document& doc, const fs::path& lin) {
+    // The file holds the station table as it is on screen.
+    if (doc.stations_changed && doc.disenado != 0) take_station_table(doc);
+    project_group(doc, lin).commit();
     doc.ntramosfijos = filled_fixed_rows(doc.tramosfijos);
     doc.cambios = false;
 }

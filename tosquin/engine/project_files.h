@@ -6,6 +6,7 @@
 
 #include "common/canvas.h"
 #include "common/ports.h"
+#include "common/snapshot.h"
 
 #include <filesystem>
 #include <string>
@@ -28,8 +29,9 @@ std::vector<std::string> top_lines(const Grid& survey_book);
 // Reads a project from its ".lin" path (with its ".des" and ".top" when they
 // exist) into the document, as "Open" does before drawing and designing.
 // Every file is checked before anything changes: a malformed file throws
-// FileError naming it and leaves the document as it was.
-void abrir(Document& doc, const std::filesystem::path& lin);
+// FileError naming it and leaves the document as it was. `files`: the disk,
+// or a snapshot.
+void abrir(Document& doc, const std::filesystem::path& lin, const FileSource& files = disk_files());
 
 // "Open" after the dialog: `abrir`, then the graph drawn and designed.
 void open_and_design(Document& doc, const std::filesystem::path& lin, Messages& messages, Canvas& canvas);
@@ -42,6 +44,21 @@ bool open_command(Document& doc, FileDialogs& dialogs, Messages& messages, Canva
 // Writes the three files together (`guardararchivos`); on failure no file is
 // replaced. Clears `cambios`.
 void guardararchivos(Document& doc, const std::filesystem::path& lin);
+
+// The three files as `guardararchivos` writes them for `lin`.
+textfile::AtomicGroup project_group(const Document& doc, const std::filesystem::path& lin);
+// The document as the bytes of its three files, as a save would write them
+// now (undo, redo, recovery).
+Snapshot project_snapshot(const Document& doc);
+// Puts a snapshot back as "Open" reads, draws and designs a project, keeping
+// the project's file and the enabled commands. The flow and residual
+// pressure come back as they were typed. A state of a new project whose
+// profile was never prepared gives back its fields and survey book.
+void restore_snapshot(Document& doc, const Snapshot& snapshot, Messages& messages, Canvas& canvas);
+// Opens a recovery copy's snapshot as an unsaved document of `project`
+// (empty: a project never saved).
+void open_recovered(Document& doc, const Snapshot& snapshot, const std::filesystem::path& project,
+                    Messages& messages, Canvas& canvas);
 
 // "Save As": proposes Edit1 + ".lin" in the projects folder. Returns whether
 // it saved (false when the dialog was cancelled; a failed write throws).

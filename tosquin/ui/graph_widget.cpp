@@ -84,8 +84,10 @@ void GraphWidget::mousePressEvent(QMouseEvent* event) {
 void GraphWidget::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
     graph_mouse_move(doc_, editor_, event->position().x());
+    const EditMode tool = editor_.mode;
     if (editor_.dragging) apply(graph_release(doc_, editor_));
     else apply(graph_click(doc_, editor_, messages_));
+    emit edited(static_cast<int>(tool));
 }
 
 void GraphWidget::apply(const GraphEdit& edit) {

@@ -40,6 +40,9 @@ public:
 signals:
     // The status panels or the lists changed.
     void changed();
+    // A click or a drag with the tool `mode` (an EditMode) may have changed
+    // the boxes, valves or sections.
+    void edited(int mode);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -9,6 +9,7 @@
 #include "qtcommon/translation.h"
 
 #include <QApplication>
+#include <QTimer>
 
 #include <filesystem>
 
@@ -35,6 +36,9 @@ int main(int argc, char** argv) {
     velmora::tosquin::ui::MainWindow window(folders, shipped / "help" / "Tosquin Help.html", ports);
     velmora::qt::CloseListener listener(&window, velmora::tosquin::ui::kCaption);
     window.showMaximized();
+    // A copy of unsaved changes left by a crash is offered first, once the
+    // window is up; then a project named on the command line opens.
+    QTimer::singleShot(0, &window, [&window] { window.offer_recovery(); });
     if (!start.isEmpty()) velmora::qt::open_at_start(&window);
     return QApplication::exec();
 }

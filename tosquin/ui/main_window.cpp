@@ -3,6 +3,7 @@
 #include "common/errors.h"
 #include "common/numtext.h"
 #include "qtcommon/about_dialog.h"
+#include "qtcommon/document_history.h"
 #include "qtcommon/main_menus.h"
 #include "qtcommon/page_printer.h"
 #include "qtcommon/print_dialog.h"
@@ -47,6 +48,8 @@
 #include <QTabWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
+
+#include <exception>
 
 namespace velmora::tosquin::ui {
 namespace {
@@ -190,9 +193,72 @@ MainWindow::MainWindow(const Folders& folders, std::filesystem::path help_file, 
     connect(tabs_, &QTabWidget::currentChanged, this, &MainWindow::tab_changed);
     refresh_all();
     resize(1200, 800);
+    build_history(folders);
 }
 
 MainWindow::~MainWindow() = default;
+
+void MainWindow::build_history(const Folders& folders) {
+    qt::DocumentHistory::Port port;
+    port.snapshot = [this] { return project_snapshot(doc_); };
+    port.restore = [this](const Snapshot& state, int) {
+        // A state of this session was designed before: its warnings were
+        // seen then.
+        ScriptedMessages quiet;
+        std::exception_ptr error;
+        graph_->render([&](Canvas& c) {
+            try {
+                restore_snapshot(doc_, state, quiet, c);
+            } catch (...) {
+                error = std::current_exception();
+                return false;
+            }
+            return doc_.graph.present;
+        });
+        refresh_all();
+        if (error) std::rethrow_exception(error);
+    };
+    port.set_changed = [this](bool changed) { doc_.cambios = changed; };
+    port.project_file = [this] { return doc_.has_file ? doc_.archivoproyecto : std::filesystem::path(); };
+    port.project_name = [this] { return q(doc_.Edit1); };
+    history_ = new qt::DocumentHistory(this, recovery::root_for(folders.database_dir(Program::Tosquin)), &messages_,
+                                       port);
+    menus_->add_undo_redo(history_->undo_action(), history_->redo_action());
+}
+
+bool MainWindow::offer_recovery() {
+    return history_->offer_recovery([this](const recovery::Copy& copy) {
+        bool opened = false;
+        graph_->render([&](Canvas& c) {
+            opened = guarded(messages_, [&] { open_recovered(doc_, copy.snapshot, copy.project, messages_, c); });
+            return opened && doc_.graph.present;
+        });
+        if (!opened) {
+            refresh_all();
+            return false;
+        }
+        menus_->set_project(copy.project);
+        select_tab(doc_.graph.present ? kMainPipeline : kData);
+        return true;
+    });
+}
+
+void MainWindow::command_done(const QString& label, const QString& merge_key) {
+    if (history_) history_->command_done(label, merge_key);
+}
+
+void MainWindow::graph_edited(int tool) {
+    QString label;
+    switch (static_cast<EditMode>(tool)) {
+        case EditMode::Erase: label = tr("Erase"); break;
+        case EditMode::SetBox: label = tr("Break Pressure Box"); break;
+        case EditMode::SetAirValve: label = tr("Air Valve"); break;
+        case EditMode::SetWashoutValve: label = tr("Washout Valve"); break;
+        case EditMode::MoveBox: label = tr("Move BPB"); break;
+        default: label = tr("Graph Edit"); break;
+    }
+    command_done(label);
+}
 
 QWidget* MainWindow::build_graph_tab() {
     auto* page = new QWidget(this);
@@ -242,6 +308,7 @@ QWidget* MainWindow::build_graph_tab() {
         refresh_panels();
         refresh_commands();
     });
+    connect(graph_, &GraphWidget::edited, this, &MainWindow::graph_edited);
 
     auto* status = new QFrame(page);
     auto* sl = new QHBoxLayout(status);
@@ -318,6 +385,10 @@ QWidget* MainWindow::build_data_tab() {
         }
         if (slot <= 4) doc_.cambios = true;
         if (slot >= 2 && slot <= 4) doc_.recalcular = true;
+        static const char* const labels[] = {"",          QT_TR_NOOP("Project"),           QT_TR_NOOP("Number of Stations"),
+                                             QT_TR_NOOP("Flow"), QT_TR_NOOP("Residual Pressure"), QT_TR_NOOP("Length Factor"),
+                                             QT_TR_NOOP("Initial Elevation"), QT_TR_NOOP("Initial Accumulated Distance")};
+        command_done(tr(labels[slot]), QString("field %1").arg(slot));
     };
     for (int slot : {1, 2, 3, 4, 5, 6, 7})
         connect(edits_[static_cast<size_t>(slot)], &QLineEdit::textEdited, this,
@@ -334,7 +405,10 @@ QWidget* MainWindow::build_data_tab() {
     connect(sg2_, &qt::GridView::key_pressed, this, [this](int, int, int) { doc_.cambios = true; });
     // A station typed after the profile was prepared is taken again before
     // the next design or save.
-    connect(sg2_, &qt::GridView::cell_edited, this, [this](int, int, const QString&) { stations_edited(doc_); });
+    connect(sg2_, &qt::GridView::cell_edited, this, [this](int col, int row, const QString&) {
+        stations_edited(doc_);
+        command_done(tr("Cell Edit"), QString("stations %1 %2").arg(col).arg(row));
+    });
     connect(sg2_, &qt::GridView::key_released, this, [this](int key, int col, int row) {
         if (paste_chord(key)) {
             paste_stations();
@@ -343,6 +417,7 @@ QWidget* MainWindow::build_data_tab() {
         station_key_released(doc_, key_kind(key), col, row);
         sync_editor(sg2_);
         sg2_->refresh();
+        command_done(tr("Cell Edit"), QString("stations %1 %2").arg(col).arg(row));
     });
     connect(sg3_, &qt::GridView::key_released, this, [this](int key, int col, int row) {
         if (paste_chord(key)) {
@@ -352,6 +427,7 @@ QWidget* MainWindow::build_data_tab() {
         survey_key_released(doc_, key_kind(key), col, row);
         sync_editor(sg3_);
         refresh_all();
+        command_done(tr("Cell Edit"), QString("survey %1 %2").arg(col).arg(row));
     });
     connect(sg2_, &qt::GridView::context_menu_requested, this, [this](const QPoint& pos) {
         QMenu menu(this);
@@ -366,18 +442,22 @@ QWidget* MainWindow::build_data_tab() {
     connect(profile_, &QRadioButton::toggled, this, [this](bool on) {
         set_input_mode(doc_, on ? InputMode::ProfileData : InputMode::SurveyBook);
         refresh_all();
+        command_done(tr("Input Mode"));
     });
     connect(row_button("Insert"), &QPushButton::clicked, this, [this] {
         insert_station(doc_, sg2_->current_row());
         refresh_all();
+        command_done(tr("Insert Station"));
     });
     connect(row_button("Delete"), &QPushButton::clicked, this, [this] {
         delete_station(doc_, sg2_->current_row());
         refresh_all();
+        command_done(tr("Delete Station"));
     });
     connect(row_button("Add"), &QPushButton::clicked, this, [this] {
         add_station(doc_);
         refresh_all();
+        command_done(tr("Add Station"));
     });
 
     auto* layout = new QVBoxLayout(page);
@@ -483,6 +563,8 @@ QAction* MainWindow::action(const QString& name) const { return findChild<QActio
 
 void MainWindow::activated() {
     guarded(messages_, [&] { leerarchivos(doc_); });
+    // The reference files are no edit of the user's.
+    if (history_) history_->calculated();
 }
 
 void MainWindow::refresh_all() {
@@ -558,6 +640,7 @@ void MainWindow::tab_changed(int index) {
         tabs_->setCurrentIndex(from);
         switching_ = false;
         refresh_all();
+        if (history_) history_->calculated();
         return;
     }
     if (unprepared && doc_.disenado != 0) {
@@ -582,6 +665,8 @@ void MainWindow::tab_shown(int index) {
         show_data_tab(doc_);
     }
     refresh_all();
+    // Preparing and designing the profile are no steps.
+    if (history_) history_->calculated();
 }
 
 void MainWindow::viewport_resized() {
@@ -609,6 +694,7 @@ void MainWindow::paste_stations() {
     paste_profile(doc_, messages_, clipboard_.text(), block.left, block.top);
     doc_.cambios = true;
     refresh_all();
+    command_done(tr("Paste"));
 }
 
 void MainWindow::paste_survey_book() {
@@ -617,6 +703,7 @@ void MainWindow::paste_survey_book() {
     if (!pasted.complete()) messages_.notice(paste::not_held_message(pasted, kSurveyBookRows));
     doc_.cambios = true;
     refresh_all();
+    command_done(tr("Paste"));
 }
 
 void MainWindow::open_project() {
@@ -630,6 +717,7 @@ void MainWindow::open_project() {
         select_tab(kMainPipeline);
     }
     refresh_all();
+    if (opened) history_->opened();
 }
 
 void MainWindow::save_project() {
@@ -637,6 +725,7 @@ void MainWindow::save_project() {
     guarded(messages_, [&] { saved = tosquin::save_project(doc_, dialogs_); });
     if (saved) menus_->set_project(doc_.archivoproyecto);
     refresh_all();
+    if (saved) history_->saved();
 }
 
 void MainWindow::save_project_as() {
@@ -644,6 +733,7 @@ void MainWindow::save_project_as() {
     guarded(messages_, [&] { saved = tosquin::save_as(doc_, dialogs_); });
     if (saved) menus_->set_project(doc_.archivoproyecto);
     refresh_all();
+    if (saved) history_->saved();
 }
 
 void MainWindow::new_project_command() {
@@ -656,6 +746,7 @@ void MainWindow::new_project_command() {
     menus_->set_project({});
     graph_->clear_picture();
     select_tab(kData);
+    history_->opened();
 }
 
 void MainWindow::exit_project() {
@@ -668,12 +759,14 @@ void MainWindow::exit_project() {
     menus_->set_project({});
     graph_->clear_picture();
     select_tab(kData);
+    history_->opened();
 }
 
 void MainWindow::restart() {
     GraphEdit edit = restart_design(doc_, messages_);
     if (edit.redraw) graph_->redraw(edit.warn);
     refresh_all();
+    command_done(tr("Restart the Design"));
 }
 
 void MainWindow::insert_diameter() {
@@ -682,6 +775,7 @@ void MainWindow::insert_diameter() {
     redesign_after_dialog();
     activated();
     refresh_all();
+    command_done(tr("Insert Diameter"));
 }
 
 void MainWindow::insert_type_of_pipes() {
@@ -690,6 +784,7 @@ void MainWindow::insert_type_of_pipes() {
     redesign_after_dialog();
     activated();
     refresh_all();
+    command_done(tr("Insert Type of Pipes"));
 }
 
 void MainWindow::redesign_after_dialog() {
@@ -722,8 +817,12 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     // A cancelled or failed save keeps the window open.
     bool may_close = false;
     guarded(messages_, [&] { may_close = window_closing(doc_, messages_, dialogs_); });
-    if (may_close) event->accept();
-    else event->ignore();
+    if (may_close) {
+        history_->closing();
+        event->accept();
+    } else {
+        event->ignore();
+    }
 }
 
 }  // namespace velmora::tosquin::ui

@@ -33,6 +33,7 @@ class QToolBar;
 
 namespace velmora::qt {
 class AboutDialog;
+class DocumentHistory;
 class MainMenus;
 class PrintDialog;
 }  // namespace velmora::qt
@@ -95,6 +96,11 @@ public:
     // Opens the help page; false when no browser could be started.
     void set_url_opener(std::function<bool(const QUrl&)> open) { open_url_ = std::move(open); }
     qt::MainMenus* menus() const { return menus_; }
+    // Undo, redo and the recovery copy of the document.
+    qt::DocumentHistory* history() const { return history_; }
+    // At start: a recovery copy left by a program that did not close is
+    // offered and, when the user agrees, opened as an unsaved document.
+    bool offer_recovery();
 
     // The pop-up menus' "Paste".
     void paste_stations();
@@ -126,6 +132,11 @@ private:
     void insert_type_of_pipes();
     void print_command();
     void redesign_after_dialog();
+    void build_history(const Folders& folders);
+    // After a command that may have changed the document: a step of the
+    // history named `label` when it did.
+    void command_done(const QString& label, const QString& merge_key = {});
+    void graph_edited(int tool);
 
     Document doc_;
     GraphEditor editor_;
@@ -167,6 +178,7 @@ private:
     qt::PrintDialog* print_dialog_ = nullptr;
     OptionsDialog* options_ = nullptr;
     qt::AboutDialog* about_ = nullptr;
+    qt::DocumentHistory* history_ = nullptr;
 };
 
 }  // namespace velmora::tosquin::ui
