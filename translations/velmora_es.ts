@@ -2597,6 +2597,78 @@ Orvane</translation>
         <source>Design</source>
         <translation>Diseñar</translation>
     </message>
+    <message>
+        <source>Project</source>
+        <translation>proyecto</translation>
+    </message>
+    <message>
+        <source>Number of Stations</source>
+        <translation>número de estaciones</translation>
+    </message>
+    <message>
+        <source>Flow</source>
+        <translation>caudal</translation>
+    </message>
+    <message>
+        <source>Residual Pressure</source>
+        <translation>presión residual</translation>
+    </message>
+    <message>
+        <source>Length Factor</source>
+        <translation>factor de longitud</translation>
+    </message>
+    <message>
+        <source>Initial Elevation</source>
+        <translation>cota inicial</translation>
+    </message>
+    <message>
+        <source>Initial Accumulated Distance</source>
+        <translation>distancia acumulada inicial</translation>
+    </message>
+    <message>
+        <source>Cell Edit</source>
+        <translation>edición de celda</translation>
+    </message>
+    <message>
+        <source>Input Mode</source>
+        <translation>modo de entrada</translation>
+    </message>
+    <message>
+        <source>Insert Station</source>
+        <translation>insertar estación</translation>
+    </message>
+    <message>
+        <source>Delete Station</source>
+        <translation>eliminar estación</translation>
+    </message>
+    <message>
+        <source>Add Station</source>
+        <translation>agregar estación</translation>
+    </message>
+    <message>
+        <source>Break Pressure Box</source>
+        <translation>cámara rompe presión</translation>
+    </message>
+    <message>
+        <source>Air Valve</source>
+        <translation>válvula de aire</translation>
+    </message>
+    <message>
+        <source>Washout Valve</source>
+        <translation>válvula de purga</translation>
+    </message>
+    <message>
+        <source>Graph Edit</source>
+        <translation>edición del gráfico</translation>
+    </message>
+    <message>
+        <source>Restart the Design</source>
+        <translation>reinicio del diseño</translation>
+    </message>
+    <message>
+        <source>Insert Type of Pipes</source>
+        <translation>insertar tipo de tubería</translation>
+    </message>
 </context>
 <context>
     <name>velmora::tosquin::ui::OptionsDialog</name>

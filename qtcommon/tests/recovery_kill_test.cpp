@@ -61,6 +61,11 @@ void RecoveryKillTest::every_edit_comes_back_after_a_kill_data() {
                                             data + "/marulet/examples/hillside_community.par"}
                              << QStringList{"cell 1 3 3 99.5", "cell 1 6 4 17"}
                              << QStringList{"|99.50|", "|17|"};
+    QTest::newRow("Tosquin") << "Tosquin" << TOSQUIN_EXE
+                             << QStringList{data + "/tosquin/examples/quebrada_honda.lin",
+                                            data + "/tosquin/examples/quebrada_honda.des"}
+                             << QStringList{"type Edit1  Alto", "cell 0 2 3 2987.5"}
+                             << QStringList{"Edit1=Quebrada Honda conduction line Alto", "|2987.5"};
     QStringList budget;
     for (const char* ext : {"bfl", "pid", "com", "dia", "con", "dis", "cco", "tra", "ind", "apo"})
         budget << data + "/budget/examples/los_pinos." + ext;
