@@ -194,6 +194,25 @@ void TosquinUndoTest::every_command_is_undone_to_the_bytes_before_it() {
     QVERIFY(doc.cambios);
     redo->trigger();
     QVERIFY(!doc.cambios);
+
+    // A new project before its profile is prepared: its fields come back,
+    // the station table typed so far stays.
+    w_->action("New")->trigger();
+    QVERIFY(!undo->isEnabled());
+    clipboard_.set_text("0\t1000\r\n250\t975\r\n");
+    w_->stations()->set_current(1, 1);
+    w_->paste_stations();
+    QCOMPARE(QString::fromStdString(doc.SG2(1, 2)), QString("250"));
+    const Snapshot empty = files();
+    QTest::keyClicks(w_->edit(1), "Nueva");
+    QCOMPARE(undo->text(), QString("Undo Project"));
+    undo->trigger();
+    QVERIFY(files() == empty);
+    QCOMPARE(w_->edit(1)->text(), QString());
+    QCOMPARE(QString::fromStdString(doc.SG2(1, 2)), QString("250"));
+    redo->trigger();
+    QCOMPARE(w_->edit(1)->text(), QString("Nueva"));
+    for (const MessageRecord& r : messages_.records()) QVERIFY2(r.kind != "error", r.text.c_str());
 }
 
 QTEST_MAIN(TosquinUndoTest)
