@@ -64,8 +64,8 @@ void RecoveryKillTest::every_edit_comes_back_after_a_kill_data() {
     QTest::newRow("Tosquin") << "Tosquin" << TOSQUIN_EXE
                              << QStringList{data + "/tosquin/examples/quebrada_honda.lin",
                                             data + "/tosquin/examples/quebrada_honda.des"}
-                             << QStringList{"type Edit1  Alto", "cell 0 2 3 2987.5"}
-                             << QStringList{"Edit1=Quebrada Honda conduction line Alto", "|2987.5"};
+                             << QStringList{"type Edit1  Alto", "type Edit3 5"}
+                             << QStringList{"Edit1=Quebrada Honda conduction line Alto", "Edit3=3.55"};
     QStringList budget;
     for (const char* ext : {"bfl", "pid", "com", "dia", "con", "dis", "cco", "tra", "ind", "apo"})
         budget << data + "/budget/examples/los_pinos." + ext;

@@ -229,8 +229,11 @@ void MainWindow::build_history(const Folders& folders) {
 bool MainWindow::offer_recovery() {
     return history_->offer_recovery([this](const recovery::Copy& copy) {
         bool opened = false;
+        // The copy's state was designed before the power went: its warnings
+        // were seen then. A copy that does not read is named in an error.
+        ScriptedMessages quiet;
         graph_->render([&](Canvas& c) {
-            opened = guarded(messages_, [&] { open_recovered(doc_, copy.snapshot, copy.project, messages_, c); });
+            opened = guarded(messages_, [&] { open_recovered(doc_, copy.snapshot, copy.project, quiet, c); });
             return opened && doc_.graph.present;
         });
         if (!opened) {
@@ -332,6 +335,8 @@ QWidget* MainWindow::build_sheet_tab() {
         doc_.StringGrid1.set_col_width(c, c < 2 ? 86 : c == 8 || c == 9 ? 100 : 78);
     sheet_ = new qt::GridView(&doc_.StringGrid1, this);
     sheet_->grid_model()->set_read_only(true);
+    // Results only: no key opens an editor on them.
+    sheet_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     sheet_->grid_model()->set_table_display(sheet_display());
     sheet_->set_widen_to_fit(qt::GridView::Fit::Everything);
     sheet_->setItemDelegate(new SheetDelegate(doc_.StringGrid1, sheet_));
