@@ -43,11 +43,15 @@ TablePanel make_table_panel(GridView* table, TablePanelCommands commands, QWidge
 }
 
 TablePanel lay_out_data_tab(QWidget* tab, QWidget* plan, GridView* table, TablePanelCommands commands,
-                            const std::function<void()>& after_rows) {
-    for (std::function<void()>* row_command : {&commands.add_row, &commands.insert_row, &commands.delete_row})
-        *row_command = [run = std::move(*row_command), after_rows] {
+                            const std::function<void(const QString& caption)>& after_row_command) {
+    const std::pair<std::function<void()>*, const char*> rows[] = {
+        {&commands.add_row, QT_TRANSLATE_NOOP("velmora::qt::TablePanel", "Add Row")},
+        {&commands.insert_row, QT_TRANSLATE_NOOP("velmora::qt::TablePanel", "Insert Row")},
+        {&commands.delete_row, QT_TRANSLATE_NOOP("velmora::qt::TablePanel", "Delete Row")}};
+    for (const auto& [row_command, caption] : rows)
+        *row_command = [run = std::move(*row_command), after_row_command, caption] {
             run();
-            after_rows();
+            after_row_command(QCoreApplication::translate("velmora::qt::TablePanel", caption));
         };
     TablePanel right = make_table_panel(table, std::move(commands), tab);
     auto* split = new QSplitter(Qt::Horizontal, tab);

@@ -6,6 +6,7 @@
 #include "qtcommon/grid_view.h"
 
 #include <QList>
+#include <QString>
 
 #include <functional>
 
@@ -32,9 +33,10 @@ TablePanel make_table_panel(GridView* table, TablePanelCommands commands, QWidge
 
 // Lays out the whole "Data/Drawing" tab: the plan on the left (three parts of
 // the width), the table panel on the right (two parts), in a splitter. Each
-// row command (add, insert, delete) runs `after_rows` once it is done, so the
-// window shows what it changed.
+// row command (add, insert, delete) runs `after_row_command` once it is done,
+// with the command's caption as the button shows it, so the window can record
+// the step and show what it changed.
 TablePanel lay_out_data_tab(QWidget* tab, QWidget* plan, GridView* table, TablePanelCommands commands,
-                            const std::function<void()>& after_rows);
+                            const std::function<void(const QString& caption)>& after_row_command);
 
 }  // namespace velmora::qt

@@ -295,23 +295,14 @@ QWidget* MainWindow::build_data_tab() {
     });
     buttons_ << qt::lay_out_data_tab(tab, plan_, pipe_view_,
                                      {.calculate = [this] { to_calculate(); },
-                                      .add_row =
-                                          [this] {
-                                              add_row(doc_);
-                                              history_->command_done(tr("Add Row"));
-                                          },
-                                      .insert_row =
-                                          [this] {
-                                              insert_row(doc_);
-                                              history_->command_done(tr("Insert Row"));
-                                          },
-                                      .delete_row =
-                                          [this] {
-                                              delete_row(doc_);
-                                              history_->command_done(tr("Delete Row"));
-                                          },
+                                      .add_row = [this] { add_row(doc_); },
+                                      .insert_row = [this] { insert_row(doc_); },
+                                      .delete_row = [this] { delete_row(doc_); },
                                       .paste = [this] { paste(); }},
-                                     [this] { sync(); })
+                                     [this](const QString& caption) {
+                                         history_->command_done(caption);
+                                         sync();
+                                     })
                     .buttons;
     return tab;
 }
