@@ -194,7 +194,11 @@ PrintTable table_from_grid(const Grid& grid, const std::string& caption, int hea
         std::vector<std::string> row;
         for (int c : cols) {
             if (display && display->is_flagged(c, r)) t.flagged.insert({r, static_cast<int>(row.size())});
-            row.push_back(display ? display->text(grid, c, r) : grid(c, r));
+            std::string text = display ? display->text(grid, c, r) : grid(c, r);
+            // Header cells are kept in English (VT_NOOP("Table", ...)) and
+            // printed in the user's language, as the grid on screen shows them.
+            if (r < t.header_rows && !text.empty() && !numtext::is_number(text)) text = vtr("Table", text.c_str());
+            row.push_back(std::move(text));
         }
         t.rows.push_back(std::move(row));
     }

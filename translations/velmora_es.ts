@@ -198,6 +198,222 @@
         <source>&quot;Grid at&quot; must be a positive number of metres, not &quot;%1&quot;</source>
         <translation>&quot;Cuadrícula cada&quot; debe ser un número positivo de metros, no &quot;%1&quot;</translation>
     </message>
+    <message>
+        <source>EPANET input file (*.inp)</source>
+        <translation>Archivo de entrada de EPANET (*.inp)</translation>
+    </message>
+    <message>
+        <source>Pipe %1 has no internal diameter in the catalogue: calculate again.</source>
+        <translation>El tramo %1 no tiene diámetro interior en el catálogo: calcule de nuevo.</translation>
+    </message>
+    <message>
+        <source>node</source>
+        <translation>nudo</translation>
+    </message>
+    <message>
+        <source>pipe</source>
+        <translation>tramo</translation>
+    </message>
+    <message>
+        <source>break pressure box reservoir</source>
+        <translation>reservorio de la cámara rompe presión</translation>
+    </message>
+    <message>
+        <source>The source node %1 is also the end of a pipe: the network is not a tree.</source>
+        <translation>El nudo de la captación %1 es también el final de un tramo: la red no es ramificada.</translation>
+    </message>
+    <message>
+        <source>pipes_branch.csv, line %1 (diameter %2): the cost per metre &quot;%3&quot; is not a number. Correct the catalogue before the least-cost design.</source>
+        <translation>pipes_branch.csv, línea %1 (diámetro %2): el costo por metro &quot;%3&quot; no es un número. Corrija el catálogo antes del diseño de costo mínimo.</translation>
+    </message>
+    <message>
+        <source>pipes_branch.csv, line %1 (diameter %2): the cost per metre %3 is below 0.</source>
+        <translation>pipes_branch.csv, línea %1 (diámetro %2): el costo por metro %3 es menor que 0.</translation>
+    </message>
+    <message>
+        <source>pipes_branch.csv, line %1 (diameter %2): the internal diameter &quot;%3&quot; is not a number above 0.</source>
+        <translation>pipes_branch.csv, línea %1 (diámetro %2): el diámetro interior &quot;%3&quot; no es un número mayor que 0.</translation>
+    </message>
+    <message>
+        <source>pipes_branch.csv, line %1 (diameter %2): the Hazen-Williams coefficient &quot;%3&quot; is not a number above 0 (Options, HWC).</source>
+        <translation>pipes_branch.csv, línea %1 (diámetro %2): el coeficiente de Hazen-Williams &quot;%3&quot; no es un número mayor que 0 (Opciones, C de H-W).</translation>
+    </message>
+    <message>
+        <source>Pipe %1: its network %2 has no nodes in the results; run &quot;To Calculate&quot; again.</source>
+        <translation>Tramo %1: su red %2 no tiene nudos en los resultados; ejecute &quot;Calcular&quot; de nuevo.</translation>
+    </message>
+    <message>
+        <source>Pipe %1 (network %2, nodes %3-%4): the length &quot;%5&quot; is not above 0 m. Correct the length in the data table.</source>
+        <translation>Tramo %1 (red %2, nudos %3-%4): la longitud &quot;%5&quot; no es mayor que 0 m. Corrija la longitud en la tabla de datos.</translation>
+    </message>
+    <message>
+        <source>Pipe %1 (network %2, nodes %3-%4): the design flow &quot;%5&quot; is not above 0 L/s. Check the households it serves and the unit flow.</source>
+        <translation>Tramo %1 (red %2, nudos %3-%4): el caudal de diseño &quot;%5&quot; no es mayor que 0 L/s. Verifique las viviendas que abastece y el caudal unitario.</translation>
+    </message>
+    <message>
+        <source>Pipe %1 (network %2, nodes %3-%4): its diameter %5 in the results is not among the allowed diameters; run &quot;To Calculate&quot; again.</source>
+        <translation>Tramo %1 (red %2, nudos %3-%4): su diámetro %5 en los resultados no está entre los diámetros permitidos; ejecute &quot;Calcular&quot; de nuevo.</translation>
+    </message>
+    <message>
+        <source>Pipe %1 (network %2) does not continue the network from its first node %3; run &quot;To Calculate&quot; again.</source>
+        <translation>El tramo %1 (red %2) no continúa la red desde su primer nudo %3; ejecute &quot;Calcular&quot; de nuevo.</translation>
+    </message>
+    <message>
+        <source>Pipe %1 (network %2): node %3 is fed by more than one pipe of network %4; a branched network feeds every node from one pipe.</source>
+        <translation>Tramo %1 (red %2): el nudo %3 es alimentado por más de un tramo de la red %4; una red ramificada alimenta cada nudo desde un solo tramo.</translation>
+    </message>
+    <message>
+        <source>the solver stopped on an internal error. The rule design is unchanged.</source>
+        <translation>el optimizador se detuvo por un error interno. El diseño por regla no cambia.</translation>
+    </message>
+    <message>
+        <source>the solver reached its limit of steps before finding the cheapest design.</source>
+        <translation>el optimizador alcanzó su límite de pasos antes de hallar el diseño más económico.</translation>
+    </message>
+    <message>
+        <source>the solver ran out of time before finding the cheapest design.</source>
+        <translation>el optimizador agotó su tiempo antes de hallar el diseño más económico.</translation>
+    </message>
+    <message>
+        <source>no choice of the allowed diameters holds every node at the minimum pressure.</source>
+        <translation>ninguna combinación de los diámetros permitidos mantiene todos los nudos en la presión mínima.</translation>
+    </message>
+    <message>
+        <source>the costs of the catalogue leave no cheapest design.</source>
+        <translation>los costos del catálogo no permiten un diseño más económico.</translation>
+    </message>
+    <message>
+        <source>the solver found the problem numerically too difficult (code %1).</source>
+        <translation>el optimizador encontró el problema numéricamente demasiado difícil (código %1).</translation>
+    </message>
+    <message>
+        <source>the solver ended without a cheapest design.</source>
+        <translation>el optimizador terminó sin un diseño más económico.</translation>
+    </message>
+    <message>
+        <source>Network %1: the least-cost design could not be completed: %2</source>
+        <translation>Red %1: no se pudo completar el diseño de costo mínimo: %2</translation>
+    </message>
+    <message>
+        <source>%1 (network %2, %3 m)</source>
+        <translation>%1 (red %2, %3 m)</translation>
+    </message>
+    <message>
+        <source> and %1 more</source>
+        <translation> y %1 más</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Sin título</translation>
+    </message>
+    <message>
+        <source>Least-cost design</source>
+        <translation>Diseño de costo mínimo</translation>
+    </message>
+    <message>
+        <source>Rule design cost</source>
+        <translation>Costo del diseño por regla</translation>
+    </message>
+    <message>
+        <source>Saving [%]</source>
+        <translation>Ahorro [%]</translation>
+    </message>
+    <message>
+        <source>Least-cost design: nodes</source>
+        <translation>Diseño de costo mínimo: nudos</translation>
+    </message>
+    <message>
+        <source>is not a text file</source>
+        <translation>no es un archivo de texto</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>línea %1: %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is out of range</source>
+        <translation>&apos;%1&apos; está fuera de rango</translation>
+    </message>
+    <message>
+        <source>has %1 lines; %2 are needed</source>
+        <translation>tiene %1 líneas; se necesitan %2</translation>
+    </message>
+    <message>
+        <source>Future Population</source>
+        <translation>Población futura</translation>
+    </message>
+    <message>
+        <source>People/Household</source>
+        <translation>hab./vivienda</translation>
+    </message>
+    <message>
+        <source>Max Hour Flow</source>
+        <translation>Caudal máximo horario</translation>
+    </message>
+    <message>
+        <source>L/S/Household</source>
+        <translation>L/s/vivienda</translation>
+    </message>
+    <message>
+        <source>BPB</source>
+        <translation>CRP</translation>
+    </message>
+    <message>
+        <source>HGL [m]= </source>
+        <translation>LGH [m]= </translation>
+    </message>
+    <message>
+        <source>Main pipeline files (*.bra)</source>
+        <translation>Archivos de línea de conducción (*.bra)</translation>
+    </message>
+    <message>
+        <source>All Files (*.*)</source>
+        <translation>Todos los archivos (*.*)</translation>
+    </message>
+    <message>
+        <source>has %1 lines; 4 are needed</source>
+        <translation>tiene %1 líneas; se necesitan 4</translation>
+    </message>
+    <message>
+        <source>line %1 has %2 values; 8 are needed</source>
+        <translation>la línea %1 tiene %2 valores; se necesitan 8</translation>
+    </message>
+    <message>
+        <source>line %1 has %2 values; line 1 has %3</source>
+        <translation>la línea %1 tiene %2 valores; la línea 1 tiene %3</translation>
+    </message>
+    <message>
+        <source>has %1 lines; four lines a pipeline are needed</source>
+        <translation>tiene %1 líneas; se necesitan cuatro líneas por tubería</translation>
+    </message>
+    <message>
+        <source>line %1 has %2 values; line %3 has %4</source>
+        <translation>la línea %1 tiene %2 valores; la línea %3 tiene %4</translation>
+    </message>
+    <message>
+        <source>Excel workbook (*.xlsx)</source>
+        <translation>Libro de Excel (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Commas separated values (*.csv)</source>
+        <translation>Valores separados por comas (*.csv)</translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <translation>Planta</translation>
+    </message>
+    <message>
+        <source>Profiles</source>
+        <translation>Perfiles</translation>
+    </message>
+    <message>
+        <source>Pipes design</source>
+        <translation>Diseño de tramos</translation>
+    </message>
+    <message>
+        <source>Nodes conditions</source>
+        <translation>Condiciones de los nudos</translation>
+    </message>
 </context>
 <context>
     <name>Launcher</name>

@@ -33,6 +33,8 @@ void check_id(const std::string& id, const std::string& what) { inp::require_id(
 
 }  // namespace
 
+std::string epanet_filter() { return vtr("Kelvaro", "EPANET input file (*.inp)") + "|*.inp"; }
+
 TextList epanet_lines(const Document& doc) {
     const Grid& res = doc.ZCSG5;
     if (doc.calculated_inputs.empty() || res.row_count() < 4)
@@ -57,14 +59,14 @@ TextList epanet_lines(const Document& doc) {
         p.hwc = res(kResHwc, r);
         p.internal = static_cast<size_t>(r) < doc.result_internal_mm.size() ? doc.result_internal_mm[r] : "";
         if (p.internal.empty() || !numtext::is_number(p.internal))
-            throw CommandError("Pipe " + res(kResPipe, r) + " has no internal diameter in the catalogue: " +
-                               "calculate again.");
+            throw CommandError(fill(vtr("Kelvaro", "Pipe %1 has no internal diameter in the catalogue: calculate again."),
+                                    {res(kResPipe, r)}));
         p.flow = result_number(res, kResDesignFlow, r);
         p.elev_from = result_number(res, kResElevFrom, r);
         p.elev_to = result_number(res, kResElevTo, r);
-        check_id(p.from, "node");
-        check_id(p.to, "node");
-        check_id(p.id, "pipe");
+        check_id(p.from, vtr("Kelvaro", "node"));
+        check_id(p.to, vtr("Kelvaro", "node"));
+        check_id(p.id, vtr("Kelvaro", "pipe"));
         pipes.push_back(std::move(p));
     }
 
@@ -95,13 +97,14 @@ TextList epanet_lines(const Document& doc) {
             if (!reservoir_head.count(start)) reservoirs.push_back(start);
             reservoir_head[start] = p.elev_from;
             reservoir_node[start] = p.from;
-            if (start != p.from) check_id(start, "break pressure box reservoir");
+            if (start != p.from) check_id(start, vtr("Kelvaro", "break pressure box reservoir"));
         } else {
             demand[p.from] -= p.flow;
         }
     }
     if (demand.count(source))
-        throw CommandError("The source node " + source + " is also the end of a pipe: the network is not a tree.");
+        throw CommandError(
+            fill(vtr("Kelvaro", "The source node %1 is also the end of a pipe: the network is not a tree."), {source}));
 
     inp::Writer w;
     w.section("TITLE");
@@ -161,7 +164,7 @@ void write_epanet(const Document& doc, const std::filesystem::path& file) {
 }
 
 bool export_epanet_command(Document& doc, FileDialogs& dialogs, Messages& messages) {
-    return inp::export_command([&] { return epanet_lines(doc); }, kEpanetFilter, doc.carpetaproyectos,
+    return inp::export_command([&] { return epanet_lines(doc); }, epanet_filter(), doc.carpetaproyectos,
                                doc.last_file.empty() ? doc.Edit1 : doc.last_file.stem().string(), dialogs, messages);
 }
 

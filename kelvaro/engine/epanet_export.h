@@ -15,7 +15,9 @@
 
 namespace velmora::kelvaro {
 
-inline constexpr const char* kEpanetFilter = "EPANET input file (*.inp)|*.inp";
+// The save dialog's filter, its description in the user's language:
+// "EPANET input file (*.inp)|*.inp".
+std::string epanet_filter();
 
 // The file's lines. Throws CommandError (the message for the user) when there
 // is no calculation, when the data changed after it, or when a node number

@@ -58,10 +58,11 @@ struct Network {
     std::vector<Pipe> pipes;
 };
 
+// The catalogue line of slice entry `index`, as a message names it.
 std::string catalogue_line(const Document& doc, int index) {
     // Row 0 of the catalogue is its header: slice entry i is catalogue row
     // diammin + 1 + i, which is line diammin + 2 + i of the file.
-    return "pipes_branch.csv, line " + std::to_string(doc.diammin + 2 + index);
+    return std::to_string(doc.diammin + 2 + index);
 }
 
 std::vector<Diameter> read_diameters(const Document& doc) {
@@ -73,22 +74,28 @@ std::vector<Diameter> read_diameters(const Document& doc) {
     std::vector<Diameter> out(k);
     for (size_t i = 0; i < k; ++i) {
         const int index = static_cast<int>(i);
-        const std::string where = catalogue_line(doc, index) + " (diameter " + doc.diamnominal[i] + ")";
+        const std::string line = catalogue_line(doc, index);
+        const std::string& nominal = doc.diamnominal[i];
         Diameter& d = out[i];
         d.shown = shown_diameter(doc, index);
         if (!nt::is_number(doc.costounitario[i]))
-            throw CommandError(where + ": the cost per metre \"" + doc.costounitario[i] +
-                               "\" is not a number. Correct the catalogue before the least-cost design.");
+            throw CommandError(fill(vtr("Kelvaro", "pipes_branch.csv, line %1 (diameter %2): the cost per metre \"%3\" "
+                                                   "is not a number. Correct the catalogue before the least-cost design."),
+                                    {line, nominal, doc.costounitario[i]}));
         d.cost = nt::read_strict(doc.costounitario[i]);
         if (d.cost < 0)
-            throw CommandError(where + ": the cost per metre " + doc.costounitario[i] + " is below 0.");
+            throw CommandError(fill(vtr("Kelvaro", "pipes_branch.csv, line %1 (diameter %2): the cost per metre %3 is "
+                                                   "below 0."),
+                                    {line, nominal, doc.costounitario[i]}));
         if (!nt::is_number(doc.diaminterno[i]) || nt::read_strict(doc.diaminterno[i]) <= 0)
-            throw CommandError(where + ": the internal diameter \"" + doc.diaminterno[i] +
-                               "\" is not a number above 0.");
+            throw CommandError(fill(vtr("Kelvaro", "pipes_branch.csv, line %1 (diameter %2): the internal diameter "
+                                                   "\"%3\" is not a number above 0."),
+                                    {line, nominal, doc.diaminterno[i]}));
         d.internal = nt::read_strict(doc.diaminterno[i]);
         if (!nt::is_number(doc.chwlista[i]) || nt::read_strict(doc.chwlista[i]) <= 0)
-            throw CommandError(where + ": the Hazen-Williams coefficient \"" + doc.chwlista[i] +
-                               "\" is not a number above 0 (Options, HWC).");
+            throw CommandError(fill(vtr("Kelvaro", "pipes_branch.csv, line %1 (diameter %2): the Hazen-Williams "
+                                                   "coefficient \"%3\" is not a number above 0 (Options, HWC)."),
+                                    {line, nominal, doc.chwlista[i]}));
         d.c = nt::read_strict(doc.chwlista[i]);
         d.unit_loss = head_loss(1, 1, d.c, d.internal);
     }
@@ -151,8 +158,9 @@ std::vector<Network> read_networks(const Document& doc, const std::vector<Diamet
     for (int r = 2; r < total_row; ++r) {
         auto it = by_name.find(res(0, r));
         if (it == by_name.end())
-            throw CommandError("Pipe " + res(1, r) + ": its network " + res(0, r) +
-                               " has no nodes in the results; run \"To Calculate\" again.");
+            throw CommandError(fill(vtr("Kelvaro", "Pipe %1: its network %2 has no nodes in the results; run \"To "
+                                                   "Calculate\" again."),
+                                    {res(1, r), res(0, r)}));
         Network& n = networks[it->second];
         Pipe p;
         p.row = r;
@@ -162,19 +170,21 @@ std::vector<Network> read_networks(const Document& doc, const std::vector<Diamet
         p.length_text = res(4, r);
         p.length = nt::read_lenient(p.length_text);
         p.flow = nt::read_lenient(res(8, r));
-        const std::string where = "Pipe " + p.pipe + " (network " + n.name + ", nodes " + p.from + "-" + p.to + ")";
         if (!(p.length > 0))
-            throw CommandError(where + ": the length \"" + p.length_text +
-                               "\" is not above 0 m. Correct the length in the data table.");
+            throw CommandError(fill(vtr("Kelvaro", "Pipe %1 (network %2, nodes %3-%4): the length \"%5\" is not above "
+                                                   "0 m. Correct the length in the data table."),
+                                    {p.pipe, n.name, p.from, p.to, p.length_text}));
         if (!(p.flow > 0))
-            throw CommandError(where + ": the design flow \"" + res(8, r) +
-                               "\" is not above 0 L/s. Check the households it serves and the unit flow.");
+            throw CommandError(fill(vtr("Kelvaro", "Pipe %1 (network %2, nodes %3-%4): the design flow \"%5\" is not "
+                                                   "above 0 L/s. Check the households it serves and the unit flow."),
+                                    {p.pipe, n.name, p.from, p.to, res(8, r)}));
         p.rule = -1;
         for (int i = static_cast<int>(diameters.size()) - 1; i >= 0 && p.rule < 0; --i)
             if (diameters[i].shown == res(9, r)) p.rule = i;
         if (p.rule < 0)
-            throw CommandError(where + ": its diameter " + res(9, r) +
-                               " in the results is not among the allowed diameters; run \"To Calculate\" again.");
+            throw CommandError(fill(vtr("Kelvaro", "Pipe %1 (network %2, nodes %3-%4): its diameter %5 in the results "
+                                                   "is not among the allowed diameters; run \"To Calculate\" again."),
+                                    {p.pipe, n.name, p.from, p.to, res(9, r)}));
         n.pipes.push_back(std::move(p));
     }
 
@@ -187,14 +197,14 @@ std::vector<Network> read_networks(const Document& doc, const std::vector<Diamet
         for (Pipe& p : n.pipes) {
             auto from = index.find(p.from);
             auto to = index.find(p.to);
-            const std::string where = "Pipe " + p.pipe + " (network " + n.name + ")";
             if (from == index.end() || to == index.end() || !reached[from->second])
-                throw CommandError(where + " does not continue the network from its first node " +
-                                   (n.node_names.empty() ? std::string() : n.node_names[0]) +
-                                   "; run \"To Calculate\" again.");
+                throw CommandError(fill(vtr("Kelvaro", "Pipe %1 (network %2) does not continue the network from its "
+                                                       "first node %3; run \"To Calculate\" again."),
+                                        {p.pipe, n.name, n.node_names.empty() ? std::string() : n.node_names[0]}));
             if (to->second == 0 || fed[to->second])
-                throw CommandError(where + ": node " + p.to + " is fed by more than one pipe of network " + n.name +
-                                   "; a branched network feeds every node from one pipe.");
+                throw CommandError(fill(vtr("Kelvaro", "Pipe %1 (network %2): node %3 is fed by more than one pipe of "
+                                                       "network %4; a branched network feeds every node from one pipe."),
+                                        {p.pipe, n.name, p.to, n.name}));
             p.from_node = from->second == 0 ? -1 : from->second;
             p.to_node = to->second;
             fed[to->second] = reached[to->second] = true;
@@ -271,23 +281,30 @@ bool run_simplex(const Programme& lp, double* values, double* duals, int* status
     return true;
 }
 
-std::string solver_failure(const Network& n, const Solution& s) {
-    const std::string head = "Network " + n.name + ": the least-cost design could not be completed: ";
-    if (s.crashed) return head + "the solver stopped on an internal error. The rule design is unchanged.";
+// Why the solver gave no design, as the second part of solver_failure's message.
+std::string solver_reason(const Solution& s) {
+    if (s.crashed) return vtr("Kelvaro", "the solver stopped on an internal error. The rule design is unchanged.");
     switch (s.code) {
-    case GLP_EITLIM: return head + "the solver reached its limit of steps before finding the cheapest design.";
-    case GLP_ETMLIM: return head + "the solver ran out of time before finding the cheapest design.";
+    case GLP_EITLIM: return vtr("Kelvaro", "the solver reached its limit of steps before finding the cheapest design.");
+    case GLP_ETMLIM: return vtr("Kelvaro", "the solver ran out of time before finding the cheapest design.");
     case GLP_ENOPFS:
-    case GLP_ENOFEAS: return head + "no choice of the allowed diameters holds every node at the minimum pressure.";
-    case GLP_ENODFS: return head + "the costs of the catalogue leave no cheapest design.";
+    case GLP_ENOFEAS:
+        return vtr("Kelvaro", "no choice of the allowed diameters holds every node at the minimum pressure.");
+    case GLP_ENODFS: return vtr("Kelvaro", "the costs of the catalogue leave no cheapest design.");
     case 0: break;
-    default: return head + "the solver found the problem numerically too difficult (code " + std::to_string(s.code) + ").";
+    default:
+        return fill(vtr("Kelvaro", "the solver found the problem numerically too difficult (code %1)."),
+                    {std::to_string(s.code)});
     }
     switch (s.status) {
-    case GLP_NOFEAS: return head + "no choice of the allowed diameters holds every node at the minimum pressure.";
-    case GLP_UNBND: return head + "the costs of the catalogue leave no cheapest design.";
-    default: return head + "the solver ended without a cheapest design.";
+    case GLP_NOFEAS: return vtr("Kelvaro", "no choice of the allowed diameters holds every node at the minimum pressure.");
+    case GLP_UNBND: return vtr("Kelvaro", "the costs of the catalogue leave no cheapest design.");
+    default: return vtr("Kelvaro", "the solver ended without a cheapest design.");
     }
+}
+
+std::string solver_failure(const Network& n, const Solution& s) {
+    return fill(vtr("Kelvaro", "Network %1: the least-cost design could not be completed: %2"), {n.name, solver_reason(s)});
 }
 
 // Pressures of every node of the network with the given diameters per pipe
@@ -508,8 +525,8 @@ LeastCostDesign least_cost_design(const Document& doc, const SolverLimits& limit
         for (size_t q = 0; q < grade.size(); ++q) {
             widest_pressure[w][q] = grade[q] - n.elevation[q];
             if (q > 0 && widest_pressure[w][q] < minimum)
-                short_nodes.push_back(n.node_names[q] + " (network " + n.name + ", " +
-                                      nt::format_fixed(widest_pressure[w][q], 2) + " m)");
+                short_nodes.push_back(fill(vtr("Kelvaro", "%1 (network %2, %3 m)"),
+                                           {n.node_names[q], n.name, nt::format_fixed(widest_pressure[w][q], 2)}));
         }
     }
     if (!short_nodes.empty()) {
@@ -517,7 +534,8 @@ LeastCostDesign least_cost_design(const Document& doc, const SolverLimits& limit
         constexpr size_t kNamed = 12;
         std::string list;
         for (size_t i = 0; i < std::min(kNamed, short_nodes.size()); ++i) list += (i ? ", " : "") + short_nodes[i];
-        if (short_nodes.size() > kNamed) list += " and " + std::to_string(short_nodes.size() - kNamed) + " more";
+        if (short_nodes.size() > kNamed)
+            list += fill(vtr("Kelvaro", " and %1 more"), {std::to_string(short_nodes.size() - kNamed)});
         throw CommandError(fill(short_nodes.size() > 1
                                     ? vtr("Kelvaro",
                                           "The minimum residual pressure of %1 m cannot be reached at "
@@ -705,15 +723,16 @@ void write_least_cost_workbook(const Document& doc, const LeastCostDesign& desig
 
 Printout least_cost_printout(const Document& doc, const LeastCostDesign& design, const std::string& date) {
     TitleBlock title;
-    title.project = doc.last_file.empty() ? "Untitled" : doc.last_file.stem().string();
+    title.project = doc.last_file.empty() ? vtr("Kelvaro", "Untitled") : doc.last_file.stem().string();
     title.program = "Kelvaro";
     title.date = date.empty() ? print_date() : date;
     Printout printout(title);
-    PrintTable segments = table_from_grid(least_cost_segment_table(doc, design), "Least-cost design", 1);
+    PrintTable segments = table_from_grid(least_cost_segment_table(doc, design), vtr("Kelvaro", "Least-cost design"), 1);
     // The comparison closes the table: labels beside the cost column.
     const size_t cols = segments.rows.front().size();
-    for (const auto& [label, value] : {std::pair<std::string, std::string>{"Rule design cost", rule_cost_text(design)},
-                                       {"Saving [%]", saving_text(design)}}) {
+    for (const auto& [label, value] :
+         {std::pair<std::string, std::string>{vtr("Kelvaro", "Rule design cost"), rule_cost_text(design)},
+          {vtr("Kelvaro", "Saving [%]"), saving_text(design)}}) {
         std::vector<std::string> row(cols);
         row[cols - 2] = label;
         row[cols - 1] = value;
@@ -721,7 +740,7 @@ Printout least_cost_printout(const Document& doc, const LeastCostDesign& design,
     }
     segments.key_columns = 2;
     printout.add_table(std::move(segments));
-    PrintTable nodes = table_from_grid(least_cost_node_table(design), "Least-cost design: nodes", 1);
+    PrintTable nodes = table_from_grid(least_cost_node_table(design), vtr("Kelvaro", "Least-cost design: nodes"), 1);
     nodes.key_columns = 2;
     printout.add_table(std::move(nodes));
     return printout;

@@ -49,12 +49,12 @@ TextList read_text_lines(const fs::path& file) {
     const std::string bytes = textfile::read_bytes(file);
     for (unsigned char c : bytes)
         if (c < 0x20 && c != '\r' && c != '\n' && c != '\t')
-            throw FileError(textfile::file_message(file, "is not a text file"));
+            throw FileError(textfile::file_message(file, vtr("Kelvaro", "is not a text file")));
     return textfile::read_lines(file);
 }
 
 std::string line_error(const fs::path& file, size_t line, const std::string& what) {
-    return textfile::file_message(file, "line " + std::to_string(line + 1) + ": " + what);
+    return textfile::file_message(file, fill(vtr("Kelvaro", "line %1: %2"), {std::to_string(line + 1), what}));
 }
 
 double real_at(const fs::path& file, const TextList& lines, size_t line) {
@@ -68,7 +68,7 @@ double real_at(const fs::path& file, const TextList& lines, size_t line) {
 int int_at(const fs::path& file, const TextList& lines, size_t line) {
     try {
         long long v = nt::read_int_strict(lines[line]);
-        if (v < -1'000'000 || v > 1'000'000) throw ConversionError("'" + lines[line] + "' is out of range");
+        if (v < -1'000'000 || v > 1'000'000) throw ConversionError(fill(vtr("Kelvaro", "'%1' is out of range"), {lines[line]}));
         return static_cast<int>(v);
     } catch (const ConversionError& e) {
         throw FileError(line_error(file, line, e.what()));
@@ -91,8 +91,8 @@ TextList read_option_file(const fs::path& file, const TextList& defaults, size_t
     }
     TextList lines = read_text_lines(file);
     if (lines.size() < needed)
-        throw FileError(textfile::file_message(file, "has " + std::to_string(lines.size()) + " lines; " +
-                                                         std::to_string(needed) + " are needed"));
+        throw FileError(textfile::file_message(file, fill(vtr("Kelvaro", "has %1 lines; %2 are needed"),
+                                                          {std::to_string(lines.size()), std::to_string(needed)})));
     return lines;
 }
 
@@ -202,9 +202,11 @@ void OptionsEditor::fill(const Document& doc) {
     usage_ = std::move(usage);
     consumptions_.assign(usage_.begin() + 4, usage_.end());
     selected_ = doc.consumosel >= 0 && doc.consumosel < static_cast<int>(consumptions_.size()) ? doc.consumosel : -1;
-    table_.set_cell(0, 0, "Description");
-    table_.set_cell(1, 0, "Quantity");
-    table_.set_cell(2, 0, "Unit");
+    // The header row is translated where the grid shows it; the table is
+    // never written to a file, so its rows are made in the user's language.
+    table_.set_cell(0, 0, VT_NOOP("Table", "Description"));
+    table_.set_cell(1, 0, VT_NOOP("Table", "Quantity"));
+    table_.set_cell(2, 0, VT_NOOP("Table", "Unit"));
     table_.set_col_width(0, 110);
     table_.set_col_width(1, 60);
     table_.set_col_width(2, 100);
@@ -285,12 +287,12 @@ void OptionsEditor::compute_table() {
     const double n = nt::read_lenient(usage_.size() > 3 ? usage_[3] : "");
     const double future = h * std::pow(1 + r / 100, n);
     const double flow = f * q * future / 86400;
-    table_.set_cell(0, 1, "Future Population");
+    table_.set_cell(0, 1, vtr("Kelvaro", "Future Population"));
     table_.set_cell(1, 1, nt::format_pattern(future, "#,##0.00"));
-    table_.set_cell(2, 1, "People/Household");
-    table_.set_cell(0, 2, "Max Hour Flow");
+    table_.set_cell(2, 1, vtr("Kelvaro", "People/Household"));
+    table_.set_cell(0, 2, vtr("Kelvaro", "Max Hour Flow"));
     table_.set_cell(1, 2, nt::format_pattern(flow, "#,##0.0000"));
-    table_.set_cell(2, 2, "L/S/Household");
+    table_.set_cell(2, 2, vtr("Kelvaro", "L/S/Household"));
 }
 
 void OptionsEditor::choose_diameter_unit(const std::string& unit) {

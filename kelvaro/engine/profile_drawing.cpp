@@ -179,7 +179,7 @@ ProfileChart dibujarperfiles(const Document& doc, Canvas& canvas, int W, int H, 
         const double g1 = ch.py(num(ch.hgl1[i])), g2 = ch.py(num(ch.hgl2[i]));
         node_label(x1, t1, ch.eper1[i]);
         node_label(x2, t2, ch.eper2[i]);
-        if (i > 0 && t1 == g1) text(x1, t1 - 14, "BPB");
+        if (i > 0 && t1 == g1) text(x1, t1 - 14, vtr("Kelvaro", "BPB"));
         canvas.set_pen(terrain);
         line(x1, t1, x2, t2);
         canvas.set_pen(grade);
@@ -219,7 +219,7 @@ ProfileReading read_profile(const ProfileChart& ch, const std::string& unidaddia
     const double z = ch.elevation_at_row(out.terrain_y);
     const double h = ch.elevation_at_row(out.grade_y);
     out.panels[0] = "X:Z [m]= " + two_decimals(chainage) + ":" + two_decimals(z);
-    out.panels[1] = "HGL [m]= " + two_decimals(h);
+    out.panels[1] = vtr("Kelvaro", "HGL [m]= ") + two_decimals(h);
     out.panels[2] = vtr("Kelvaro", "Residual Pressure [m]= ") + two_decimals(h - z);
     out.panels[3] = vtr("Kelvaro", "Diameter= ") + ch.diam[chosen] + unidaddiametro;
     return out;

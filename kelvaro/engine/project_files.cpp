@@ -15,7 +15,9 @@ namespace velmora::kelvaro {
 namespace fs = std::filesystem;
 namespace nt = velmora::numtext;
 
-const char* const kProjectFilter = "Main pipeline files (*.bra)|*.bra|All Files (*.*)|*.*";
+std::string project_filter() {
+    return vtr("Kelvaro", "Main pipeline files (*.bra)") + "|*.bra|" + vtr("Kelvaro", "All Files (*.*)") + "|*.*";
+}
 
 namespace {
 
@@ -29,7 +31,7 @@ TextList read_text_file(const FileSource& files, const fs::path& file) {
     const std::string bytes = files.bytes(file);
     for (unsigned char c : bytes)
         if (c < 0x20 && c != '\r' && c != '\n' && c != '\t')
-            throw FileError(textfile::file_message(file, "is not a text file"));
+            throw FileError(textfile::file_message(file, vtr("Kelvaro", "is not a text file")));
     return textfile::split_lines(textfile::decode_text(bytes));
 }
 
@@ -44,8 +46,8 @@ ProjectFiles read_project(const fs::path& chosen, bool read_values, const FileSo
         const fs::path bra = with_extension(chosen, ".bra");
         TextList lines = read_text_file(files, bra);
         if (lines.size() < 4)
-            throw FileError(textfile::file_message(bra, "has " + std::to_string(lines.size()) +
-                                                            " lines; 4 are needed"));
+            throw FileError(textfile::file_message(
+                bra, fill(vtr("Kelvaro", "has %1 lines; 4 are needed"), {std::to_string(lines.size())})));
         out.has_values = true;
         out.name = lines[0];
         out.min_pressure = lines[1];
@@ -60,9 +62,9 @@ ProjectFiles read_project(const fs::path& chosen, bool read_values, const FileSo
         TextList items = read_items(rows[i]);
         // A blank line is an empty row; a row cut short is a damaged file.
         if (!items.empty() && items.size() < 8)
-            throw FileError(textfile::file_message(ghd, "line " + std::to_string(i + 1) + " has " +
-                                                            std::to_string(items.size()) +
-                                                            " values; 8 are needed"));
+            throw FileError(textfile::file_message(
+                ghd, fill(vtr("Kelvaro", "line %1 has %2 values; 8 are needed"),
+                          {std::to_string(i + 1), std::to_string(items.size())})));
         items.resize(8);
         out.rows.push_back(std::move(items));
     }
@@ -70,29 +72,31 @@ ProjectFiles read_project(const fs::path& chosen, bool read_values, const FileSo
     if (files.exists(crp)) {
         TextList lines = read_text_file(files, crp);
         if (lines.size() < 4)
-            throw FileError(textfile::file_message(crp, "has " + std::to_string(lines.size()) +
-                                                            " lines; 4 are needed"));
+            throw FileError(textfile::file_message(
+                crp, fill(vtr("Kelvaro", "has %1 lines; 4 are needed"), {std::to_string(lines.size())})));
         for (size_t i = 0; i < 4; ++i) out.boxes.push_back(read_items(lines[i]));
         for (size_t i = 1; i < 4; ++i)
             if (out.boxes[i].size() != out.boxes[0].size())
                 throw FileError(textfile::file_message(
-                    crp, "line " + std::to_string(i + 1) + " has " + std::to_string(out.boxes[i].size()) +
-                             " values; line 1 has " + std::to_string(out.boxes[0].size())));
+                    crp, fill(vtr("Kelvaro", "line %1 has %2 values; line 1 has %3"),
+                              {std::to_string(i + 1), std::to_string(out.boxes[i].size()),
+                               std::to_string(out.boxes[0].size())})));
     }
     const fs::path ghc = with_extension(chosen, ".ghc");
     if (files.exists(ghc)) {
         TextList lines = read_text_file(files, ghc);
         if (lines.size() % 4 != 0)
-            throw FileError(textfile::file_message(ghc, "has " + std::to_string(lines.size()) +
-                                                            " lines; four lines a pipeline are needed"));
+            throw FileError(textfile::file_message(
+                ghc, fill(vtr("Kelvaro", "has %1 lines; four lines a pipeline are needed"),
+                          {std::to_string(lines.size())})));
         for (size_t i = 0; i < lines.size(); ++i) {
             out.plan.push_back(read_items(lines[i]));
             const size_t first = i - i % 4;
             if (out.plan[i].size() != out.plan[first].size())
                 throw FileError(textfile::file_message(
-                    ghc, "line " + std::to_string(i + 1) + " has " + std::to_string(out.plan[i].size()) +
-                             " values; line " + std::to_string(first + 1) + " has " +
-                             std::to_string(out.plan[first].size())));
+                    ghc, fill(vtr("Kelvaro", "line %1 has %2 values; line %3 has %4"),
+                              {std::to_string(i + 1), std::to_string(out.plan[i].size()),
+                               std::to_string(first + 1), std::to_string(out.plan[first].size())})));
         }
     }
     return out;
@@ -234,7 +238,7 @@ bool open_command(Document& doc, FileDialogs& dialogs, Messages& messages) {
     if (!may_discard_changes(doc.cambios, messages, [&] { return save_command(doc, dialogs, messages); }))
         return false;
     FileDialogRequest request;
-    request.filter = kProjectFilter;
+    request.filter = project_filter();
     request.initial_dir = doc.carpetaproyectos;
     request.default_ext = "bra";
     auto choice = dialogs.open(request);
@@ -268,7 +272,7 @@ bool save_command(Document& doc, FileDialogs& dialogs, Messages& messages) {
         return false;
     }
     FileDialogRequest request;
-    request.filter = kProjectFilter;
+    request.filter = project_filter();
     request.initial_dir = doc.carpetaproyectos;
     request.default_ext = "bra";
     auto choice = dialogs.save(request);

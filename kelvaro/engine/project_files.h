@@ -9,7 +9,9 @@
 
 namespace velmora::kelvaro {
 
-extern const char* const kProjectFilter;  // "Main pipeline files (*.bra)|*.bra|All Files (*.*)|*.*"
+// The Open and Save dialogs' filter, its descriptions in the user's language:
+// "Main pipeline files (*.bra)|*.bra|All Files (*.*)|*.*".
+std::string project_filter();
 
 // Everything the four files hold, read and checked before the document changes.
 struct ProjectFiles {

@@ -39,12 +39,15 @@ void write_results_workbook(const Document& doc, const std::filesystem::path& fi
     book.save(file);
 }
 
-const char* const kExportFilter = "Excel workbook (*.xlsx)|*.xlsx|Commas separated values (*.csv)|*.csv";
+std::string export_filter() {
+    return vtr("Kelvaro", "Excel workbook (*.xlsx)") + "|*.xlsx|" + vtr("Kelvaro", "Commas separated values (*.csv)") +
+           "|*.csv";
+}
 
 bool export_tables_command(Document& doc, FileDialogs& dialogs, Messages& messages, const std::string& name_suffix,
                            const ExportWriter& workbook, const ExportWriter& csv, bool csv_becomes_last_file) {
     FileDialogRequest request;
-    request.filter = kExportFilter;
+    request.filter = export_filter();
     request.filter_index = doc.export_filter == 2 ? 2 : 1;
     request.initial_dir = doc.carpetaproyectos;
     request.default_ext = request.filter_index == 2 ? "csv" : "xlsx";

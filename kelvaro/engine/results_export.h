@@ -16,7 +16,9 @@ void write_results_csv(const Document& doc, const std::filesystem::path& file);
 // Sheets "Spreadsheet" (ZCSG5) and "Nodes conditions" (ZCSG6), with borders.
 void write_results_workbook(const Document& doc, const std::filesystem::path& file);
 
-extern const char* const kExportFilter;  // workbook "(*.xlsx)" first, comma-separated "(*.csv)" second
+// The export dialog's filter, its descriptions in the user's language: workbook
+// "(*.xlsx)" first, comma-separated "(*.csv)" second.
+std::string export_filter();
 
 // "Export to EXCEL": the save dialog (proposed name "<last file> -SpreadSheet",
 // the filter chosen last time), then the workbook with its message or the

@@ -1,6 +1,7 @@
 #include "kelvaro/engine/results_print.h"
 
 #include "common/numtext.h"
+#include "common/translate.h"
 #include "kelvaro/engine/plan_drawing.h"
 
 #include <algorithm>
@@ -56,7 +57,7 @@ TableDisplay nodes_display(const Document& doc) {
 
 Printout results_printout(const Document& doc, const PrintRequest& request) {
     TitleBlock title;
-    title.project = doc.last_file.empty() ? "Untitled" : doc.last_file.stem().string();
+    title.project = doc.last_file.empty() ? vtr("Kelvaro", "Untitled") : doc.last_file.stem().string();
     title.program = "Kelvaro";
     title.date = request.date.empty() ? print_date() : request.date;
     Printout printout(title);
@@ -67,7 +68,7 @@ Printout results_printout(const Document& doc, const PrintRequest& request) {
         // the input table; "Not to scale" for a sketched plan.
         const auto metres = plan_scale(plan_segments(doc.tramosx, doc.tramosy, doc.tramosnudos, doc.ZCSG4, col::kFrom));
         printout.add_drawing(
-            "Plan", area.width, area.height,
+            vtr("Kelvaro", "Plan"), area.width, area.height,
             [&doc, editor](Canvas& c) {
                 draw_plan(c, doc, nullptr, 1, 1);
                 if (editor) editor->draw_contours(c, 1, 1);
@@ -75,17 +76,17 @@ Printout results_printout(const Document& doc, const PrintRequest& request) {
             metres.value_or(0));
         ProfileOptions options = request.profile_options;
         options.black_pen = true;
-        printout.add_drawing("Profiles", kPrintProfileWidth, kPrintProfileHeight, [&doc, options](Canvas& c) {
+        printout.add_drawing(vtr("Kelvaro", "Profiles"), kPrintProfileWidth, kPrintProfileHeight, [&doc, options](Canvas& c) {
             dibujarperfiles(doc, c, kPrintProfileWidth, kPrintProfileHeight, 1, 1, options);
         });
     }
     if (request.tables) {
         const TableDisplay pipes_shown = results_display(doc);
         const TableDisplay nodes_shown = nodes_display(doc);
-        PrintTable pipes = table_from_grid(doc.ZCSG5, "Pipes design", -1, &pipes_shown);
+        PrintTable pipes = table_from_grid(doc.ZCSG5, vtr("Kelvaro", "Pipes design"), -1, &pipes_shown);
         pipes.key_columns = 2;
         printout.add_table(std::move(pipes));
-        PrintTable nodes = table_from_grid(doc.ZCSG6, "Nodes conditions", -1, &nodes_shown);
+        PrintTable nodes = table_from_grid(doc.ZCSG6, vtr("Kelvaro", "Nodes conditions"), -1, &nodes_shown);
         printout.add_table(std::move(nodes));
     }
     return printout;

@@ -3,6 +3,7 @@
 // Spanish, and the main windows keep the captions the launcher finds them by.
 // Each window is grabbed to PNG (build/screenshots/es_*.png) to look at.
 #include "common/folders.h"
+#include "common/errors.h"
 #include "common/ports.h"
 #include "common/provision.h"
 #include "common/textfile.h"
@@ -10,6 +11,8 @@
 #include "budget/ui/components_editor.h"
 #include "budget/ui/main_window.h"
 #include "kelvaro/engine/design.h"
+#include "kelvaro/engine/least_cost.h"
+#include "kelvaro/engine/results_print.h"
 #include "kelvaro/ui/main_window.h"
 #include "kelvaro/ui/options_window.h"
 #include "marulet/engine/reference_files.h"
@@ -19,6 +22,7 @@
 #include "tosquin/ui/dialogs.h"
 #include "tosquin/ui/main_window.h"
 #include "launcher/ui/launcher_window.h"
+#include "qtcommon/page_printer.h"
 #include "qtcommon/translation.h"
 #include "qtcommon/window_capture.h"
 #include "test_dir.h"
@@ -27,6 +31,7 @@
 #include <QTabWidget>
 #include <QComboBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
@@ -165,6 +170,84 @@ private slots:
         qt::save_png(options, qt::screenshot_dir() + "/es_kelvaro_options.png");
         options->hide();
         window.document().cambios = false;
+    }
+
+    // Kelvaro's engine messages reach the user in Spanish with their file,
+    // line, pipe and diameter filled in, the dialogs' filters are Spanish with
+    // their patterns intact, the printout's titles and headers are Spanish,
+    // while the exported file stays English.
+    void kelvaro_messages_files_and_printout_in_spanish() {
+        const Folders folders = Folders::from_environment();
+        provision_reference_files(std::filesystem::path(VELMORA_DATA_DIR) / "kelvaro",
+                                  folders.database_dir(Program::Kelvaro));
+        kelvaro::Document doc;
+        kelvaro::set_folders(doc, folders);
+        ScriptedMessages messages;
+        ScriptedFileDialogs dialogs;
+        kelvaro::ui::Session session;
+        session.messages = &messages;
+        session.dialogs = &dialogs;
+        kelvaro::ui::MainWindow window(std::move(doc), session);
+
+        // A project whose input table has a row cut short.
+        const auto damaged = home_ / "damaged.bra";
+        textfile::write_lines(damaged, {"Damaged", "10", "0.5", "0"});
+        textfile::write_lines(home_ / "damaged.ghd", {"1,1,2,50,1000,990,3,1", "2,2,3"});
+        dialogs.push(FileChoice{damaged, 1});
+        window.action("Open a Kelvaro File")->trigger();
+        QCOMPARE(dialogs.requests().back().filter,
+                 std::string("Archivos de línea de conducción (*.bra)|*.bra|Todos los archivos (*.*)|*.*"));
+        QVERIFY(!messages.records().empty());
+        const std::string error = messages.records().back().text;
+        QCOMPARE(error, "Archivo \"" + (home_ / "damaged.ghd").string() + "\": la línea 2 tiene 3 valores; se necesitan 8");
+        QMessageBox box(QMessageBox::Critical, "Kelvaro-Orvane", QString::fromStdString(error), QMessageBox::Ok, &window);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        qt::save_png(&box, qt::screenshot_dir() + "/es_kelvaro_file_error.png");
+        box.hide();
+
+        dialogs.push(FileChoice{std::filesystem::path(VELMORA_DATA_DIR) / "kelvaro/examples/villa_alta.bra", 1});
+        window.action("Open a Kelvaro File")->trigger();
+        window.button("To Calculate")->click();
+        kelvaro::Document& calculated = window.document();
+        QVERIFY(calculated.print_enabled);
+
+        // The exported comma text keeps its English titles and headers.
+        const auto csv = home_ / "villa.csv";
+        dialogs.push(FileChoice{csv, 2});
+        window.export_to_excel();
+        QCOMPARE(dialogs.requests().back().filter,
+                 std::string("Libro de Excel (*.xlsx)|*.xlsx|Valores separados por comas (*.csv)|*.csv"));
+        const auto lines = textfile::read_lines(csv);
+        QVERIFY(lines.size() > 2);
+        QCOMPARE(lines[0], std::string("Pipelines design"));
+        QVERIFY2(lines[1].rfind("Network,\"Pipe #\",Node,", 0) == 0, lines[1].c_str());
+
+        // A catalogue entry the least-cost design cannot use, named by its line and diameter.
+        kelvaro::Document faulty = calculated;
+        faulty.costounitario[1] = "abc";
+        try {
+            kelvaro::least_cost_design(faulty);
+            QFAIL("the least-cost design accepted a cost that is not a number");
+        } catch (const CommandError& e) {
+            QCOMPARE(std::string(e.what()), "pipes_branch.csv, línea " + std::to_string(faulty.diammin + 3) +
+                                                " (diámetro " + faulty.diamnominal[1] +
+                                                "): el costo por metro \"abc\" no es un número. Corrija el catálogo "
+                                                "antes del diseño de costo mínimo.");
+        }
+
+        // The printout: Spanish titles and headers; looked at as PDF pages.
+        kelvaro::PrintRequest request;
+        request.date = "13/12/2026";
+        Printout printout = kelvaro::results_printout(calculated, request);
+        qt::write_pdf(std::filesystem::path(qt::screenshot_dir().toStdString()) / "es_kelvaro_printout.pdf", printout);
+        const kelvaro::LeastCostDesign design = kelvaro::least_cost_design(calculated);
+        Printout least_cost = kelvaro::least_cost_printout(calculated, design, "13/12/2026");
+        qt::write_pdf(std::filesystem::path(qt::screenshot_dir().toStdString()) / "es_kelvaro_least_cost.pdf",
+                      least_cost);
+        const PrintTable pipes = table_from_grid(calculated.ZCSG5, "", -1);
+        QCOMPARE(pipes.rows[0][0], std::string("Red"));
+        calculated.cambios = false;
     }
 
     void marulet_in_spanish() {
