@@ -414,6 +414,58 @@
         <source>Nodes conditions</source>
         <translation>Condiciones de los nudos</translation>
     </message>
+    <message>
+        <source>Length (L)</source>
+        <translation>Longitud (L)</translation>
+    </message>
+    <message>
+        <source>meter</source>
+        <translation>metro</translation>
+    </message>
+    <message>
+        <source>Internal Diameter (ID)</source>
+        <translation>Diámetro interior (DI)</translation>
+    </message>
+    <message>
+        <source>milimeter</source>
+        <translation>milímetro</translation>
+    </message>
+    <message>
+        <source>Nominal Diameter (ND)</source>
+        <translation>Diámetro nominal (DN)</translation>
+    </message>
+    <message>
+        <source>inch</source>
+        <translation>pulgada</translation>
+    </message>
+    <message>
+        <source>Working Pressure (P)</source>
+        <translation>Presión de trabajo (P)</translation>
+    </message>
+    <message>
+        <source>pounds per square inch</source>
+        <translation>libras por pulgada cuadrada</translation>
+    </message>
+    <message>
+        <source>Friction Head Loss (HF)</source>
+        <translation>Pérdida de carga por fricción (HF)</translation>
+    </message>
+    <message>
+        <source>Velocity</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>meters per second</source>
+        <translation>metros por segundo</translation>
+    </message>
+    <message>
+        <source>Flow</source>
+        <translation>Caudal</translation>
+    </message>
+    <message>
+        <source>liters per second</source>
+        <translation>litros por segundo</translation>
+    </message>
 </context>
 <context>
     <name>Launcher</name>
@@ -1074,6 +1126,42 @@
     <message>
         <source>Partial</source>
         <translation>Parcial</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Clase</translation>
+    </message>
+    <message>
+        <source>Nominal [in]</source>
+        <translation>Nominal [pulg]</translation>
+    </message>
+    <message>
+        <source>Outside [mm]</source>
+        <translation>Exterior [mm]</translation>
+    </message>
+    <message>
+        <source>Internal [mm]</source>
+        <translation>Interior [mm]</translation>
+    </message>
+    <message>
+        <source>Cost per m</source>
+        <translation>Costo por m</translation>
+    </message>
+    <message>
+        <source>Nominal [mm]</source>
+        <translation>Nominal [mm]</translation>
+    </message>
+    <message>
+        <source>Quantity measured</source>
+        <translation>Magnitud medida</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>Símbolo</translation>
     </message>
 </context>
 <context>

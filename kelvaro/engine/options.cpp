@@ -23,16 +23,26 @@ TextList default_minmaxdia() { return {"0", "5", "140"}; }
 TextList default_minpre() { return {"10", "50", "0.0157", "0.15"}; }
 TextList default_usage() { return {"2.5", "3", "5", "20", "60", "90", "120"}; }
 
+// The header rows of pipes_branch.csv and units.qtx are stored in English in
+// the files and shown in the user's language by the grids.
+[[maybe_unused]] const char* const kFileHeaders[] = {
+    VT_NOOP("Table", "Code"),          VT_NOOP("Table", "Class"),         VT_NOOP("Table", "Nominal [in]"),
+    VT_NOOP("Table", "Outside [mm]"),  VT_NOOP("Table", "Internal [mm]"), VT_NOOP("Table", "Cost per m"),
+    VT_NOOP("Table", "Nominal [mm]"),  VT_NOOP("Table", "Quantity measured"), VT_NOOP("Table", "Symbol")};
+
 Grid default_units() {
     Grid g(3, 8, 1, 0);
+    // The file keeps these English names; the Options window shows them in
+    // the user's language.
     const char* rows[8][3] = {{"Quantity measured", "Unit", "Symbol"},
-                              {"Length (L)", "meter", "m"},
-                              {"Internal Diameter (ID)", "milimeter", "mm"},
-                              {"Nominal Diameter (ND)", "inch", "\""},
-                              {"Working Pressure (P)", "pounds per square inch", "PSI"},
-                              {"Friction Head Loss (HF)", "meter", "m"},
-                              {"Velocity", "meters per second", "m/s"},
-                              {"Flow", "liters per second", "l/s"}};
+                              {VT_NOOP("Kelvaro", "Length (L)"), VT_NOOP("Kelvaro", "meter"), "m"},
+                              {VT_NOOP("Kelvaro", "Internal Diameter (ID)"), VT_NOOP("Kelvaro", "milimeter"), "mm"},
+                              {VT_NOOP("Kelvaro", "Nominal Diameter (ND)"), VT_NOOP("Kelvaro", "inch"), "\""},
+                              {VT_NOOP("Kelvaro", "Working Pressure (P)"), VT_NOOP("Kelvaro", "pounds per square inch"),
+                               "PSI"},
+                              {VT_NOOP("Kelvaro", "Friction Head Loss (HF)"), VT_NOOP("Kelvaro", "meter"), "m"},
+                              {VT_NOOP("Kelvaro", "Velocity"), VT_NOOP("Kelvaro", "meters per second"), "m/s"},
+                              {VT_NOOP("Kelvaro", "Flow"), VT_NOOP("Kelvaro", "liters per second"), "l/s"}};
     for (int r = 0; r < 8; ++r)
         for (int c = 0; c < 3; ++c) g.set_cell(c, r, rows[r][c]);
     g.set_col_width(0, 134);

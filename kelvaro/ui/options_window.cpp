@@ -4,6 +4,7 @@
 #include "kelvaro/ui/diameters_window.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -186,6 +187,8 @@ QWidget* OptionsWindow::parameters_page() {
     table_view_ = new qt::GridView(&table_copy_, page);
     table_view_->grid_model()->set_read_only(true);
     table_view_->setMinimumWidth(290);
+    // Each column as wide as its longest text, in any language.
+    table_view_->set_widen_to_fit(qt::GridView::Fit::Everything);
     auto* lower = new QHBoxLayout;
     lower->addLayout(list_box);
     lower->addWidget(table_view_, 1);
@@ -199,6 +202,7 @@ QWidget* OptionsWindow::units_page() {
     auto* page = new QGroupBox(tr("Units"), this);
     units_view_ = new qt::GridView(&units_copy_, page);
     units_view_->grid_model()->set_read_only(true);
+    units_view_->set_widen_to_fit(qt::GridView::Fit::Everything);
     unit_ = new QComboBox(page);
     // Shown in the user's language; the unit files keep the English word.
     unit_->addItem(tr("inch"), "inch");
@@ -272,9 +276,16 @@ void OptionsWindow::show_values() {
     table_view_->refresh();
     box("QUE")->setText(qs(editor_.QUE));
     units_copy_ = editor_.units();
+    // The units file keeps the English names of the quantities and units; the
+    // table shows them in the user's language (names it does not know as
+    // they are).
+    for (int r = units_copy_.fixed_rows(); r < units_copy_.row_count(); ++r)
+        for (int c = 0; c < 2 && c < units_copy_.col_count(); ++c)
+            if (!units_copy_(c, r).empty())
+                units_copy_.set_cell(c, r, ss(QCoreApplication::translate("Kelvaro", units_copy_(c, r).c_str())));
     units_view_->set_grid(&units_copy_);
     units_view_->refresh();
-    unit_->setCurrentIndex(unit_->findData(qs(units_copy_(1, 3))));
+    unit_->setCurrentIndex(unit_->findData(qs(editor_.units()(1, 3))));
 }
 
 void OptionsWindow::add_consumption() {

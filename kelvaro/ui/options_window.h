@@ -40,6 +40,7 @@ public:
     QListWidget* consumption_list() const { return consumptions_; }
     QComboBox* unit_box() const { return unit_; }
     qt::GridView* parameters_view() const { return table_view_; }
+    qt::GridView* units_view() const { return units_view_; }
 
 public slots:
     // OK asks about each changed group and saves; Cancel (also Escape and the

@@ -13,6 +13,7 @@
 #include "kelvaro/engine/design.h"
 #include "kelvaro/engine/least_cost.h"
 #include "kelvaro/engine/results_print.h"
+#include "kelvaro/ui/diameters_window.h"
 #include "kelvaro/ui/main_window.h"
 #include "kelvaro/ui/options_window.h"
 #include "marulet/engine/reference_files.h"
@@ -247,6 +248,31 @@ private slots:
                       least_cost);
         const PrintTable pipes = table_from_grid(calculated.ZCSG5, "", -1);
         QCOMPARE(pipes.rows[0][0], std::string("Red"));
+
+        // The Options' design parameters and the catalogue's header, whose
+        // file keeps its English header.
+        auto* options = window.findChild<kelvaro::ui::OptionsWindow*>();
+        options->fill();
+        options->show_page(2);
+        options->show();
+        QCOMPARE(shown(options->parameters_view(), 0, 0), QString("Descripción"));
+        QCOMPARE(shown(options->parameters_view(), 0, 2), QString("Caudal máximo horario"));
+        qt::save_png(options, qt::screenshot_dir() + "/es_kelvaro_options_parameters.png");
+        options->show_page(3);
+        qt::save_png(options, qt::screenshot_dir() + "/es_kelvaro_options_units.png");
+        QCOMPARE(shown(options->units_view(), 0, 1), QString("Longitud (L)"));
+        QCOMPARE(shown(options->units_view(), 1, 4), QString("libras por pulgada cuadrada"));
+        QCOMPARE(textfile::read_lines(folders.database_dir(Program::Kelvaro) / "units.qtx").at(1),
+                 std::string("\"Length (L)\",meter,m"));
+        options->hide();
+        auto* diameters = window.findChild<kelvaro::ui::DiametersWindow*>();
+        diameters->refill();
+        diameters->show();
+        QCOMPARE(shown(diameters->grid_view(), 5, 0), QString("Costo por m"));
+        qt::save_png(diameters, qt::screenshot_dir() + "/es_kelvaro_diameters.png");
+        diameters->hide();
+        QCOMPARE(textfile::read_lines(folders.database_dir(Program::Kelvaro) / "pipes_branch.csv").front().substr(0, 11),
+                 std::string("Code,Class,"));
         calculated.cambios = false;
     }
 
