@@ -58,6 +58,8 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
     const std::string& text = grid_->cell(c, r);
     switch (role) {
         case Qt::DisplayRole: {
+            if (shown_text_ && !text.empty())
+                if (auto shown = shown_text_(c, r, text)) return QString::fromStdString(*shown);
             if (!is_fixed(c, r) && display_.decimals.count(c))
                 return QString::fromStdString(numtext::to_user_decimal(display_.text(*grid_, c, r), decimal_));
             auto f = formats_.find(c);

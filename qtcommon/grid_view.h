@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 namespace velmora::qt {
@@ -56,6 +57,13 @@ public:
     // view.
     void set_table_display(TableDisplay display) { display_ = std::move(display); }
     const TableDisplay& table_display() const { return display_; }
+    // Shows some cells otherwise than the grid holds them: a table that keeps
+    // its labels in English (the files hold them) shows them in the user's
+    // language. `shown` returns the text to show, or nothing for the cell's
+    // own (then shown as usual); the cell text is unchanged.
+    void set_shown_text(std::function<std::optional<std::string>(int col, int row, const std::string& text)> shown) {
+        shown_text_ = std::move(shown);
+    }
     // Right-aligns the cells of a column below the fixed rows.
     void set_right_aligned(int col, bool right) { right_[col] = right; }
     // Background colour of one cell (e.g. highlighted totals).
@@ -76,6 +84,7 @@ private:
     std::map<std::pair<int, int>, QColor> colors_;
     std::string locked_text_;
     std::function<bool(int, int)> locked_cells_;
+    std::function<std::optional<std::string>(int, int, const std::string&)> shown_text_;
     char decimal_ = '.';
     char group_ = ',';
     int shown_rows_ = 0;
