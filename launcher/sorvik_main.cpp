@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
     std::error_code ec;
     fs::path program_dir = fs::read_symlink("/proc/self/exe", ec).parent_path();
     if (ec) {
-        std::cout << "The updater's own folder cannot be found: " << ec.message() << std::endl;
+        std::cout << velmora::fill(kOwnFolderMissing, {ec.message()}) << std::endl;
         return 1;
     }
     const UpdateSource source = machine_update_source();

@@ -2,6 +2,225 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>Budget</name>
+    <message>
+        <source>UNIT</source>
+        <translation>UNIDAD</translation>
+    </message>
+    <message>
+        <source>%1 (bill file &quot;%2&quot;, row %3)</source>
+        <translation>%1 (planilla de cantidades &quot;%2&quot;, fila %3)</translation>
+    </message>
+    <message>
+        <source>Cost per unit</source>
+        <translation>Costo por unidad</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>The component to delete has been used by other projects, if you delete it some projects will be disfunctional. Do you want to delete it anyway?</source>
+        <translation>El componente que desea eliminar se ha usado en otros proyectos; si lo elimina, algunos proyectos dejarán de funcionar. ¿Desea eliminarlo de todos modos?</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>A quantity must be entered</source>
+        <translation>Debe ingresar una cantidad</translation>
+    </message>
+    <message>
+        <source>The materials list has changed. Any changes migth affect the budget calculations. Would you like to continue?</source>
+        <translation>La lista de materiales ha cambiado. Los cambios pueden afectar los cálculos del presupuesto. ¿Desea continuar?</translation>
+    </message>
+    <message>
+        <source>The list of system works has changed, any changes might affect any project. Would you like no save the changes?</source>
+        <translation>La lista de obras del sistema ha cambiado; los cambios pueden afectar a cualquier proyecto. ¿Desea guardar los cambios?</translation>
+    </message>
+    <message>
+        <source>The data for skilled labor has changed. Would you like to save the changes?</source>
+        <translation>Los datos de la mano de obra calificada han cambiado. ¿Desea guardar los cambios?</translation>
+    </message>
+    <message>
+        <source>The component file of &quot;%1&quot; has not been found. Would you like to enter the data right now?</source>
+        <translation>No se encontró el archivo del componente &quot;%1&quot;. ¿Desea ingresar los datos ahora?</translation>
+    </message>
+    <message>
+        <source>Do you want to enter the data for the new component?</source>
+        <translation>¿Desea ingresar los datos del nuevo componente?</translation>
+    </message>
+    <message>
+        <source>A file name must be entered</source>
+        <translation>Debe ingresar un nombre de archivo</translation>
+    </message>
+    <message>
+        <source>The data have changed. Would you like to save the changes</source>
+        <translation>Los datos han cambiado. ¿Desea guardar los cambios?</translation>
+    </message>
+    <message>
+        <source>Detailed Engineering Design</source>
+        <translation>Diseño de ingeniería de detalle</translation>
+    </message>
+    <message>
+        <source>Design Evaluation</source>
+        <translation>Evaluación del diseño</translation>
+    </message>
+    <message>
+        <source>Land (Including water sources)</source>
+        <translation>Terrenos (incluidas las fuentes de agua)</translation>
+    </message>
+    <message>
+        <source>Training</source>
+        <translation>Capacitación</translation>
+    </message>
+    <message>
+        <source>Technical Management</source>
+        <translation>Dirección técnica</translation>
+    </message>
+    <message>
+        <source>Overhead</source>
+        <translation>Gastos generales</translation>
+    </message>
+    <message>
+        <source>Supervision</source>
+        <translation>Supervisión</translation>
+    </message>
+    <message>
+        <source>Profits</source>
+        <translation>Utilidades</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>Otros</translation>
+    </message>
+    <message>
+        <source>Component %1 of the project is not in the components list (%2)</source>
+        <translation>El componente %1 del proyecto no está en la lista de componentes (%2)</translation>
+    </message>
+    <message>
+        <source>%1 (obras.csv, line %2, %3)</source>
+        <translation>%1 (obras.csv, línea %2, %3)</translation>
+    </message>
+    <message>
+        <source>inlets</source>
+        <translation>entradas</translation>
+    </message>
+    <message>
+        <source>outlets</source>
+        <translation>salidas</translation>
+    </message>
+    <message>
+        <source>obras.csv, line %1: %2 %3; a component has at most %4</source>
+        <translation>obras.csv, línea %1: %2 %3; un componente tiene como máximo %4</translation>
+    </message>
+    <message>
+        <source>The components with fittings add up to more than %1 units (row %2, quantity %3); the Diameters table cannot hold them</source>
+        <translation>Los componentes con accesorios suman más de %1 unidades (fila %2, cantidad %3); la tabla Diámetros no puede contenerlos</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (code %2, quantity %3)</source>
+        <translation>&quot;%1&quot; (código %2, cantidad %3)</translation>
+    </message>
+    <message>
+        <source>These components of the project are no longer in the list of components; their quantities were left out:</source>
+        <translation>Estos componentes del proyecto ya no están en la lista de componentes; sus cantidades se omitieron:</translation>
+    </message>
+    <message>
+        <source>Budget files (*.bfl)|*.bfl|All Files (*.*)|*.*</source>
+        <translation>Archivos de presupuesto (*.bfl)|*.bfl|Todos los archivos (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>The project has been modified. Would you like to save the changes?</source>
+        <translation>El proyecto ha sido modificado. ¿Desea guardar los cambios?</translation>
+    </message>
+    <message>
+        <source>Tools and small equipment</source>
+        <translation>Herramientas y equipo menor</translation>
+    </message>
+    <message>
+        <source>Global</source>
+        <translation>Global</translation>
+    </message>
+    <message>
+        <source>Transportation</source>
+        <translation>Transporte</translation>
+    </message>
+    <message>
+        <source>Subtotal</source>
+        <translation>Subtotal</translation>
+    </message>
+    <message>
+        <source>Component %1 of the project is not in the components list</source>
+        <translation>El componente %1 del proyecto no está en la lista de componentes</translation>
+    </message>
+    <message>
+        <source>Main Pipeline (different diameters)</source>
+        <translation>Línea de conducción (diferentes diámetros)</translation>
+    </message>
+    <message>
+        <source>meter</source>
+        <translation>metro</translation>
+    </message>
+    <message>
+        <source>Distribution network (different diameters)</source>
+        <translation>Red de distribución (diferentes diámetros)</translation>
+    </message>
+    <message>
+        <source>Skilled Labor</source>
+        <translation>Mano de obra calificada</translation>
+    </message>
+    <message>
+        <source>Unskilled Labor</source>
+        <translation>Mano de obra no calificada</translation>
+    </message>
+    <message>
+        <source>Construction Materials</source>
+        <translation>Materiales de construcción</translation>
+    </message>
+    <message>
+        <source>Tools and Equipment</source>
+        <translation>Herramientas y equipo</translation>
+    </message>
+    <message>
+        <source>Transport of Materials</source>
+        <translation>Transporte de materiales</translation>
+    </message>
+    <message>
+        <source>Inlet fi %1</source>
+        <translation>Ø entrada %1</translation>
+    </message>
+    <message>
+        <source>Outlet fi %1</source>
+        <translation>Ø salida %1</translation>
+    </message>
+    <message>
+        <source>%1 (inlet)</source>
+        <translation>%1 (entrada)</translation>
+    </message>
+    <message>
+        <source>%1 (outlet)</source>
+        <translation>%1 (salida)</translation>
+    </message>
+    <message>
+        <source>File %1 already exists<byte value="xd"/>Ok to overwrite ?</source>
+        <translation>El archivo %1 ya existe<byte value="xd"/>¿Desea sobrescribirlo?</translation>
+    </message>
+    <message>
+        <source>The report has been exported to Excel File %1</source>
+        <translation>El reporte se exportó al archivo de Excel %1</translation>
+    </message>
+    <message>
+        <source>Excel workbook (*.xlsx)|*.xlsx|All Files (*.*)|*.*</source>
+        <translation>Libro de Excel (*.xlsx)|*.xlsx|Todos los archivos (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>The code %1 is not listed</source>
+        <translation>El código %1 no está en la lista</translation>
+    </message>
+</context>
+<context>
     <name>Files</name>
     <message>
         <source>write failed</source>
@@ -591,6 +810,82 @@
         <source>The transfer of %1 ended before its end</source>
         <translation>La transferencia de %1 terminó antes de completarse</translation>
     </message>
+    <message>
+        <source>the HTTP library could not be initialised</source>
+        <translation>no se pudo inicializar la biblioteca HTTP</translation>
+    </message>
+    <message>
+        <source>%1 is larger than the %2 bytes expected</source>
+        <translation>%1 es más grande que los %2 bytes esperados</translation>
+    </message>
+    <message>
+        <source>%1: the listed stamp %2 is not a date</source>
+        <translation>%1: la marca de fecha %2 de la lista no es una fecha</translation>
+    </message>
+    <message>
+        <source>%1: installed, but its time could not be set: %2</source>
+        <translation>%1: instalado, pero no se pudo ajustar su fecha y hora: %2</translation>
+    </message>
+    <message>
+        <source>Fetching the update list from %1</source>
+        <translation>Descargando la lista de actualizaciones de %1</translation>
+    </message>
+    <message>
+        <source>The update list&apos;s signature is valid</source>
+        <translation>La firma de la lista de actualizaciones es válida</translation>
+    </message>
+    <message>
+        <source>%1: not installed: %2</source>
+        <translation>%1: no instalado: %2</translation>
+    </message>
+    <message>
+        <source>%1: not installed: the listed stamp %2 is not a date</source>
+        <translation>%1: no instalado: la marca de fecha %2 de la lista no es una fecha</translation>
+    </message>
+    <message>
+        <source>Downloading %1</source>
+        <translation>Descargando %1</translation>
+    </message>
+    <message>
+        <source>%1: the download failed: %2</source>
+        <translation>%1: falló la descarga: %2</translation>
+    </message>
+    <message>
+        <source>Verified %1</source>
+        <translation>Verificado %1</translation>
+    </message>
+    <message>
+        <source>Installed %1</source>
+        <translation>Instalado %1</translation>
+    </message>
+    <message>
+        <source>%1: could not be installed: %2</source>
+        <translation>%1: no se pudo instalar: %2</translation>
+    </message>
+    <message>
+        <source>The installation was not confirmed</source>
+        <translation>No se confirmó la instalación</translation>
+    </message>
+    <message>
+        <source>Every program is up to date</source>
+        <translation>Todos los programas están actualizados</translation>
+    </message>
+    <message>
+        <source>Some updates could not be installed</source>
+        <translation>Algunas actualizaciones no se pudieron instalar</translation>
+    </message>
+    <message>
+        <source>No update was installed</source>
+        <translation>No se instaló ninguna actualización</translation>
+    </message>
+    <message>
+        <source>The updater&apos;s own folder cannot be found: %1</source>
+        <translation>No se encuentra la carpeta del propio actualizador: %1</translation>
+    </message>
+    <message>
+        <source>pkexec was not found, so the updates cannot be installed with administrator rights; nothing was updated and no program was closed. Install the polkit package that provides pkexec, or have an administrator run &quot;velmora update install&quot;.</source>
+        <translation>No se encontró pkexec, por lo que las actualizaciones no se pueden instalar con permisos de administrador; no se actualizó nada y no se cerró ningún programa. Instale el paquete de polkit que provee pkexec, o pida a un administrador que ejecute &quot;velmora update install&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>Marulet</name>
@@ -764,6 +1059,10 @@
     <message>
         <source>It is not possible to update the downloader file, please try later</source>
         <translation>No es posible actualizar el programa de descarga; inténtelo más tarde</translation>
+    </message>
+    <message>
+        <source>Downloading Updater</source>
+        <translation>Descargando el actualizador</translation>
     </message>
 </context>
 <context>
@@ -1163,6 +1462,126 @@
         <source>Symbol</source>
         <translation>Símbolo</translation>
     </message>
+    <message>
+        <source>Community</source>
+        <translation>Comunidad</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Ubicación</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Idx</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>Component</source>
+        <translation>Componente</translation>
+    </message>
+    <message>
+        <source>Pipes</source>
+        <translation>Tuberías</translation>
+    </message>
+    <message>
+        <source>No HH connections</source>
+        <translation>N.º de conexiones domiciliarias</translation>
+    </message>
+    <message>
+        <source>Materials</source>
+        <translation>Materiales</translation>
+    </message>
+    <message>
+        <source>Skilled Labor</source>
+        <translation>Mano de obra calificada</translation>
+    </message>
+    <message>
+        <source>Unskilled Labor</source>
+        <translation>Mano de obra no calificada</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>Días</translation>
+    </message>
+    <message>
+        <source>U.P.</source>
+        <translation>P.U.</translation>
+    </message>
+    <message>
+        <source>Subtotal</source>
+        <translation>Subtotal</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Herramientas</translation>
+    </message>
+    <message>
+        <source>Main Pipeline</source>
+        <translation>Línea de conducción</translation>
+    </message>
+    <message>
+        <source>Distribution Network</source>
+        <translation>Red de distribución</translation>
+    </message>
+    <message>
+        <source>Unit Price</source>
+        <translation>Precio unitario</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Requested</source>
+        <translation>Solicitado</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>Otros</translation>
+    </message>
+    <message>
+        <source>Material/component</source>
+        <translation>Material/componente</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Internal trips</source>
+        <translation>Viajes internos</translation>
+    </message>
+    <message>
+        <source>External trips</source>
+        <translation>Viajes externos</translation>
+    </message>
+    <message>
+        <source>Cement</source>
+        <translation>Cemento</translation>
+    </message>
+    <message>
+        <source>Sack</source>
+        <translation>Bolsa</translation>
+    </message>
+    <message>
+        <source>Boulders</source>
+        <translation>Piedra grande</translation>
+    </message>
+    <message>
+        <source>Gravel</source>
+        <translation>Grava</translation>
+    </message>
+    <message>
+        <source>Sand</source>
+        <translation>Arena</translation>
+    </message>
+    <message>
+        <source>Steel bars, timber, etc.</source>
+        <translation>Varillas de acero, madera, etc.</translation>
+    </message>
 </context>
 <context>
     <name>Tosquin</name>
@@ -1266,6 +1685,10 @@
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Enter the numer of necessary days (1 day/xdays) to provide one paid day benefit. e.g. to pay the 7th day off, the worker has to work 5.5 days.</source>
+        <translation>Ingrese el número de días necesarios (1 día cada x días) para otorgar un día pagado de beneficio. Por ejemplo, para pagar el 7.º día de descanso, el trabajador debe trabajar 5.5 días.</translation>
     </message>
 </context>
 <context>
@@ -1954,18 +2377,6 @@ Orvane</translation>
         <translation>Edición de celda</translation>
     </message>
     <message>
-        <source>Add Row</source>
-        <translation>Agregar fila</translation>
-    </message>
-    <message>
-        <source>Insert Row</source>
-        <translation>Insertar fila</translation>
-    </message>
-    <message>
-        <source>Delete Row</source>
-        <translation>Eliminar fila</translation>
-    </message>
-    <message>
         <source>Project Data</source>
         <translation>Datos del proyecto</translation>
     </message>
@@ -2330,18 +2741,6 @@ Orvane</translation>
     <message>
         <source>Cell Edit</source>
         <translation>edición de celda</translation>
-    </message>
-    <message>
-        <source>Add Row</source>
-        <translation>agregar fila</translation>
-    </message>
-    <message>
-        <source>Insert Row</source>
-        <translation>insertar fila</translation>
-    </message>
-    <message>
-        <source>Delete Row</source>
-        <translation>eliminar fila</translation>
     </message>
     <message>
         <source>Profile of</source>

@@ -4,6 +4,7 @@
 #include "common/errors.h"
 #include "common/numtext.h"
 #include "common/textcase.h"
+#include "common/translate.h"
 
 
 namespace velmora::budget {
@@ -47,7 +48,9 @@ void bill_per_component(Document& doc, BillCache& cache) {
     for (int i = 1; i < doc.SG2.row_count(); ++i) {
         double Q = doc.num(doc.SG2(3, i));
         if (!(Q > 0)) continue;
-        put({textcase::upper(doc.SG2(1, i)), "UNIT", doc.text(Q), "-----", "-----"});
+        // Labels and units are kept in English (the exported workbook holds
+        // them) and shown in the user's language.
+        put({textcase::upper(doc.SG2(1, i)), VT_NOOP("Budget", "UNIT"), doc.text(Q), "-----", "-----"});
         const Grid& bill = component_bill(doc, cache, i);
         double cost = 0;
         for (int l = 1; l < bill.row_count(); ++l) {
@@ -58,8 +61,8 @@ void bill_per_component(Document& doc, BillCache& cache) {
                 c = numtext::read_int_strict(bill(3, l));
             } catch (const ConversionError& e) {
                 // The reader's message, with the bill and row that hold the bad cell.
-                throw ConversionError(std::string(e.what()) + " (bill file \"" + doc.archivo[static_cast<size_t>(i)] +
-                                      "\", row " + std::to_string(l) + ")");
+                throw ConversionError(fill(vtr("Budget", "%1 (bill file \"%2\", row %3)"),
+                                           {e.what(), doc.archivo[static_cast<size_t>(i)], std::to_string(l)}));
             }
             g.clear_row(row);
             for (int pr = kFirstPriceRow; pr < doc.SGprecios.row_count(); ++pr) {
@@ -71,7 +74,7 @@ void bill_per_component(Document& doc, BillCache& cache) {
             }
             ++row;
         }
-        put({"Cost per unit", "------", "------", "------", doc.text(cost)});
+        put({VT_NOOP("Budget", "Cost per unit"), "------", "------", "------", doc.text(cost)});
 
         long long nve = list_int(doc.nve, i), nvs = list_int(doc.nvs, i);
         long long nee = list_int(doc.nee, i), nes = list_int(doc.nes, i);
@@ -85,13 +88,13 @@ void bill_per_component(Document& doc, BillCache& cache) {
                 const long long c = it.code;
                 for (int k = 1; k <= doc.maxde; ++k) {
                     if (doc.SG3(k + 1, r3) != it.diameter) continue;
-                    if ((in(c, 1500, 1600) || in(c, 1700, 1800)) && k <= nve) fitting(it, " (inlet)", c < 1600 ? 1 : 2);
-                    if (in(c, 1800, 1900) && nee > 0) fitting(it, " (inlet)", nee);
+                    if ((in(c, 1500, 1600) || in(c, 1700, 1800)) && k <= nve) fitting(it, kInletSuffix, c < 1600 ? 1 : 2);
+                    if (in(c, 1800, 1900) && nee > 0) fitting(it, kInletSuffix, nee);
                 }
                 for (int k = 1; k <= doc.maxds; ++k) {
                     if (doc.SG3(doc.maxde + k + 1, r3) != it.diameter) continue;
-                    if (in(c, 1600, 1800) && k <= nvs) fitting(it, " (outlet)", c < 1700 ? 1 : 2);
-                    if (in(c, 1800, 1900) && nes > 0) fitting(it, " (outlet)", nes);
+                    if (in(c, 1600, 1800) && k <= nvs) fitting(it, kOutletSuffix, c < 1700 ? 1 : 2);
+                    if (in(c, 1800, 1900) && nes > 0) fitting(it, kOutletSuffix, nes);
                 }
             }
         }

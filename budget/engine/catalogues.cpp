@@ -5,6 +5,7 @@
 #include "common/numtext.h"
 #include "common/textcase.h"
 #include "common/textfile.h"
+#include "common/translate.h"
 
 #include <algorithm>
 
@@ -104,7 +105,7 @@ void recompute_benefits(Grid& moe) {
         total += numtext::read_lenient(moe(4, r));
     }
     moe.clear_row(n - 1);
-    moe.set_cell(0, n - 1, "Total");
+    moe.set_cell(0, n - 1, VT_NOOP("Budget", "Total"));
     for (int c = 1; c <= 3; ++c) moe.set_cell(c, n - 1, "-----");
     moe.set_cell(4, n - 1, numtext::format_general(total));
 }
@@ -202,9 +203,10 @@ bool delete_component(Grid& obras, int row, const fs::path& projects_dir, Messag
         }
         for (int r = 1; r < project.row_count() && !used; ++r) used = project(1, r) == description;
     }
-    if (used && messages.question("The component to delete has been used by other projects, if you delete it some "
-                                  "projects will be disfunctional. Do you want to delete it anyway?",
-                                  "warning") != Answer::Yes)
+    if (used && messages.question(vtr("Budget", "The component to delete has been used by other projects, if you delete "
+                                                "it some projects will be disfunctional. Do you want to delete it "
+                                                "anyway?"),
+                                  vtr("Budget", "warning")) != Answer::Yes)
         return false;
     obras.delete_row(row);
     return true;
@@ -214,7 +216,7 @@ bool add_bill_line(Grid& bill, const std::string& quantity, const std::string& c
                    const std::string& unit, Messages& messages, char sep) {
     double q = numtext::read_lenient(numtext::from_user_decimal(quantity, sep));
     if (!(q > 0)) {
-        messages.warning("Warning", "A quantity must be entered");
+        messages.warning("Warning", vtr("Budget", "A quantity must be entered"));
         return false;
     }
     int row = bill.row_count();
@@ -233,7 +235,8 @@ bool delete_bill_line(Grid& bill, int row) {
 
 Grid empty_bill() {
     Grid bill(4, 1, 1, 0);
-    bill.set_row(0, {"Code", "Description", "Unit", "Quantity"});
+    bill.set_row(0, {VT_NOOP("Table", "Code"), VT_NOOP("Table", "Description"), VT_NOOP("Table", "Unit"),
+                     VT_NOOP("Table", "Quantity")});
     bill.set_col_width(0, 300);
     return bill;
 }
@@ -270,8 +273,8 @@ void begin_new_component_bill(Grid& bill, const fs::path& file) {
 
 bool close_materials_editor(Document& doc, const Grid& precios, bool changed, Messages& messages) {
     if (!changed) return false;
-    if (messages.question("The materials list has changed. Any changes migth affect the budget calculations. Would "
-                          "you like to continue?") != Answer::Yes)
+    if (messages.question(vtr("Budget", "The materials list has changed. Any changes migth affect the budget "
+                                        "calculations. Would you like to continue?")) != Answer::Yes)
         return false;
     write_table_file(precios, doc.files_dir / "precios.csv");
     read_table_file(doc.SGprecios, doc.files_dir / "precios.csv");
@@ -281,8 +284,8 @@ bool close_materials_editor(Document& doc, const Grid& precios, bool changed, Me
 
 bool close_components_editor(Document& doc, const Grid& obras, bool changed, Messages& messages) {
     if (!changed) return false;
-    if (messages.question("The list of system works has changed, any changes might affect any project. Would you "
-                          "like no save the changes?") != Answer::Yes)
+    if (messages.question(vtr("Budget", "The list of system works has changed, any changes might affect any project. "
+                                        "Would you like no save the changes?")) != Answer::Yes)
         return false;
     write_table_file(obras, doc.files_dir / "obras.csv");
     read_table_file(doc.SGlistaobras, doc.files_dir / "obras.csv");
@@ -292,7 +295,7 @@ bool close_components_editor(Document& doc, const Grid& obras, bool changed, Mes
 
 bool close_benefits_window(const Grid& moe, bool changed, const fs::path& files_dir, Messages& messages) {
     if (!changed) return false;
-    if (messages.question("The data for skilled labor has changed. Would you like to save the changes?") !=
+    if (messages.question(vtr("Budget", "The data for skilled labor has changed. Would you like to save the changes?")) !=
         Answer::Yes)
         return false;
     write_table_file(moe, files_dir / "moe.csv");
@@ -307,8 +310,9 @@ std::vector<int> check_component_bills(const Document& doc, Messages& messages) 
             continue;
         } catch (const FileError&) {
         }
-        if (messages.question("The component file of \"" + doc.obra[i] +
-                              "\" has not been found. Would you like to enter the data right now?") == Answer::Yes)
+        if (messages.question(fill(vtr("Budget", "The component file of \"%1\" has not been found. Would you like to "
+                                                 "enter the data right now?"),
+                                   {doc.obra[i]})) == Answer::Yes)
             yes.push_back(static_cast<int>(i));
     }
     return yes;

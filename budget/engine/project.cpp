@@ -6,6 +6,7 @@
 #include "common/errors.h"
 #include "common/numtext.h"
 #include "common/textfile.h"
+#include "common/translate.h"
 #include "common/unsaved.h"
 
 #include <algorithm>
@@ -36,23 +37,31 @@ void reset(Grid& g, int cols, int rows, int fixed_rows, int fixed_cols) {
     g = Grid(cols, rows, fixed_rows, fixed_cols);
 }
 
+// Stored in English in the project's .ind file and the report; shown in the
+// user's language.
 const std::vector<std::string> kIndirectLabels = {
-    "Detailed Engineering Design", "Design Evaluation", "Land (Including water sources)", "Training",
-    "Technical Management",        "Overhead",          "Supervision",                    "Profits",
-    "Others"};
+    VT_NOOP("Budget", "Detailed Engineering Design"),
+    VT_NOOP("Budget", "Design Evaluation"),
+    VT_NOOP("Budget", "Land (Including water sources)"),
+    VT_NOOP("Budget", "Training"),
+    VT_NOOP("Budget", "Technical Management"),
+    VT_NOOP("Budget", "Overhead"),
+    VT_NOOP("Budget", "Supervision"),
+    VT_NOOP("Budget", "Profits"),
+    VT_NOOP("Budget", "Others")};
 
 // The component list entry `a` as an integer, strictly: a count that is not
 // an integer stops the rebuild.
 long long list_int_strict(const std::vector<std::string>& list, int a, const char* what) {
     if (a < 0 || static_cast<size_t>(a) >= list.size())
-        throw CommandError("Component " + std::to_string(a) + " of the project is not in the components list (" +
-                           what + ")");
+        throw CommandError(fill(vtr("Budget", "Component %1 of the project is not in the components list (%2)"),
+                                {std::to_string(a), vtr("Budget", what)}));
     try {
         return numtext::read_int_strict(list[static_cast<size_t>(a)]);
     } catch (const ConversionError& e) {
         // Entry a of the lists comes from line a + 2 of the works catalogue.
-        throw ConversionError(std::string(e.what()) + " (obras.csv, line " + std::to_string(a + 2) + ", " + what +
-                              ")");
+        throw ConversionError(fill(vtr("Budget", "%1 (obras.csv, line %2, %3)"),
+                                   {e.what(), std::to_string(a + 2), vtr("Budget", what)}));
     }
 }
 
@@ -72,7 +81,8 @@ void inicializardatos(Document& doc, Messages& messages) {
     load_catalogues(doc);
 
     reset(doc.SG1, 2, 5, 0, 1);
-    const char* id_labels[] = {"Community", "Location", "Households", "Type", "Date"};
+    const char* id_labels[] = {VT_NOOP("Table", "Community"), VT_NOOP("Table", "Location"),
+                               VT_NOOP("Table", "Households"), VT_NOOP("Table", "Type"), VT_NOOP("Table", "Date")};
     for (int r = 0; r < 5; ++r) doc.SG1.set_cell(0, r, id_labels[r]);
     doc.SG1.set_cell(1, 4, doc.today.empty() ? today_text() : doc.today);
     doc.SG1.set_col_width(0, 100);
@@ -80,7 +90,8 @@ void inicializardatos(Document& doc, Messages& messages) {
 
     int components = std::max(1, doc.SGlistaobras.row_count() - 1);
     reset(doc.SG2, 4, components, 1, 3);
-    set_header(doc.SG2, {"Idx", "Component", "Unit", "Quantity"});
+    set_header(doc.SG2, {VT_NOOP("Table", "Idx"), VT_NOOP("Table", "Component"), VT_NOOP("Table", "Unit"),
+                         VT_NOOP("Table", "Quantity")});
     for (int i = 1; i < components; ++i) {
         doc.SG2.set_cell(0, i, doc.nobra[static_cast<size_t>(i)]);
         doc.SG2.set_cell(1, i, doc.obra[static_cast<size_t>(i)]);
@@ -89,18 +100,19 @@ void inicializardatos(Document& doc, Messages& messages) {
     doc.SG2.set_col_width(1, 400);
 
     reset(doc.SG3, 2, 1, 1, 2);
-    set_header(doc.SG3, {"Idx", "Component"});
+    set_header(doc.SG3, {VT_NOOP("Table", "Idx"), VT_NOOP("Table", "Component")});
     doc.SG3.set_col_width(1, 400);
     doc.maxde = doc.maxds = 0;
 
     auto pipes = pipe_rows(doc);
     int rows = static_cast<int>(pipes.size()) + 1;
     reset(doc.SG4, 3, rows, 1, 2);
-    set_header(doc.SG4, {"Code", "Pipes", "Length [m]"});
+    set_header(doc.SG4, {VT_NOOP("Table", "Code"), VT_NOOP("Table", "Pipes"), VT_NOOP("Table", "Length [m]")});
     doc.SG4.set_col_width(1, 400);
     doc.SG4.set_col_width(2, 80);
     reset(doc.SG5, 4, rows, 1, 2);
-    set_header(doc.SG5, {"Code", "Pipes", "Length [m]", "No HH connections"});
+    set_header(doc.SG5, {VT_NOOP("Table", "Code"), VT_NOOP("Table", "Pipes"), VT_NOOP("Table", "Length [m]"),
+                         VT_NOOP("Table", "No HH connections")});
     doc.SG5.set_col_width(1, 400);
     doc.SG5.set_col_width(2, 80);
     doc.SG5.set_col_width(3, 120);
@@ -115,14 +127,14 @@ void inicializardatos(Document& doc, Messages& messages) {
     }
 
     reset(doc.SG6, 3, 1, 1, 0);
-    set_header(doc.SG6, {"Code", "Description", "%"});
+    set_header(doc.SG6, {VT_NOOP("Table", "Code"), VT_NOOP("Table", "Description"), "%"});
     doc.SG6.set_col_width(1, 200);
     cargaraportes(doc, messages);
 
     init_transport_table(doc);
 
     reset(doc.SG8, 3, 10, 1, 0);
-    set_header(doc.SG8, {"Description", "Cost", "%"});
+    set_header(doc.SG8, {VT_NOOP("Table", "Description"), VT_NOOP("Table", "Cost"), "%"});
     for (int j = 1; j <= 9; ++j) doc.SG8.set_cell(0, j, kIndirectLabels[static_cast<size_t>(j - 1)]);
     doc.SG8.set_col_width(0, 250);
 
@@ -167,18 +179,21 @@ Rows scan_quantities(const Document& doc, bool build_rows, RowFn&& row) {
     for (int a = 1; a < doc.SG2.row_count(); ++a) {
         long long n = int_or_zero(doc.SG2(3, a));
         if (n <= 0) continue;
-        long long d = list_int_strict(doc.ne, a, "inlets");
-        long long e = list_int_strict(doc.ns, a, "outlets");
-        for (auto [count, what] : {std::pair{d, "inlets"}, std::pair{e, "outlets"}})
+        const char* inlets = VT_NOOP("Budget", "inlets");
+        const char* outlets = VT_NOOP("Budget", "outlets");
+        long long d = list_int_strict(doc.ne, a, inlets);
+        long long e = list_int_strict(doc.ns, a, outlets);
+        for (auto [count, what] : {std::pair{d, inlets}, std::pair{e, outlets}})
             if (count > kMaxFittings)
-                throw CommandError("obras.csv, line " + std::to_string(a + 2) + ": " + std::to_string(count) + " " +
-                                   what + "; a component has at most " + std::to_string(kMaxFittings));
+                throw CommandError(fill(vtr("Budget", "obras.csv, line %1: %2 %3; a component has at most %4"),
+                                        {std::to_string(a + 2), std::to_string(count), vtr("Budget", what),
+                                         std::to_string(kMaxFittings)}));
         if (d > 0 || e > 0) {
             units += n;
             if (build_rows && units > kMaxDiameterRows)
-                throw CommandError("The components with fittings add up to more than " +
-                                   std::to_string(kMaxDiameterRows) + " units (row " + std::to_string(a) +
-                                   ", quantity " + std::to_string(n) + "); the Diameters table cannot hold them");
+                throw CommandError(fill(vtr("Budget", "The components with fittings add up to more than %1 units (row "
+                                                      "%2, quantity %3); the Diameters table cannot hold them"),
+                                        {std::to_string(kMaxDiameterRows), std::to_string(a), std::to_string(n)}));
             m.maxde = std::max(m.maxde, static_cast<int>(d));
             m.maxds = std::max(m.maxds, static_cast<int>(e));
             if (build_rows)
@@ -227,8 +242,10 @@ void diametros(Document& doc) {
     int cols = m.maxde + m.maxds + 2;
     Grid g(cols, static_cast<int>(lines.size()) + 1, 1, 2);
     g.set_col_width(1, 400);
-    g.set_cell(0, 0, "Idx");
-    g.set_cell(1, 0, "Component");
+    g.set_cell(0, 0, VT_NOOP("Table", "Idx"));
+    g.set_cell(1, 0, VT_NOOP("Table", "Component"));
+    // Stored as "Inlet fi 2" (the project's .dia file); the window shows them
+    // through diameter_header_text.
     for (int k = 1; k <= m.maxde; ++k) g.set_cell(k + 1, 0, "Inlet fi " + std::to_string(k));
     for (int k = 1; k <= m.maxds; ++k) g.set_cell(m.maxde + k + 1, 0, "Outlet fi " + std::to_string(k));
     for (size_t i = 0; i < lines.size(); ++i) {
@@ -266,10 +283,11 @@ bool match_components(Document& doc, Messages& messages) {
             if (doc.obra[i] == old(1, r)) found = static_cast<int>(i);
         to[static_cast<size_t>(r)] = found;
         if (!found && !old(3, r).empty() && doc.num(old(3, r)) != 0)
-            missing.push_back("\"" + old(1, r) + "\" (code " + old(0, r) + ", quantity " + old(3, r) + ")");
+            missing.push_back(fill(vtr("Budget", "\"%1\" (code %2, quantity %3)"), {old(1, r), old(0, r), old(3, r)}));
     }
     Grid g(4, static_cast<int>(std::max<size_t>(listed, 1)), 1, 3);
-    g.set_row(0, {"Idx", "Component", "Unit", "Quantity"});
+    g.set_row(0, {VT_NOOP("Table", "Idx"), VT_NOOP("Table", "Component"), VT_NOOP("Table", "Unit"),
+                  VT_NOOP("Table", "Quantity")});
     g.set_col_width(1, 400);
     for (size_t i = 1; i < listed; ++i)
         g.set_row(static_cast<int>(i), {doc.nobra[i], doc.obra[i], doc.unidad[i], ""});
@@ -289,8 +307,8 @@ bool match_components(Document& doc, Messages& messages) {
     diametros(doc);
 
     if (!missing.empty()) {
-        std::string text = "These components of the project are no longer in the list of components; their "
-                           "quantities were left out:";
+        std::string text = vtr("Budget", "These components of the project are no longer in the list of components; "
+                                         "their quantities were left out:");
         for (const auto& m : missing) text += "\n" + m;
         messages.warning("Warning", text);
     }
@@ -351,7 +369,8 @@ fs::path project_name_for(const fs::path& chosen) {
 }
 
 bool may_discard_project(Document& doc, FileDialogs& dialogs, Messages& messages) {
-    return may_discard_changes(!doc.saved, messages, [&] { return save_command(doc, dialogs); }, kModifiedQuestion);
+    return may_discard_changes(!doc.saved, messages, [&] { return save_command(doc, dialogs); },
+                               vtr("Budget", kModifiedQuestion));
 }
 
 bool new_command(Document& doc, FileDialogs& dialogs, Messages& messages) {
@@ -363,7 +382,7 @@ bool new_command(Document& doc, FileDialogs& dialogs, Messages& messages) {
 bool open_command(Document& doc, FileDialogs& dialogs, Messages& messages) {
     if (!may_discard_project(doc, dialogs, messages)) return false;
     FileDialogRequest req;
-    req.filter = kProjectFilter;
+    req.filter = vtr("Budget", kProjectFilter);
     req.initial_dir = doc.projects_dir;
     auto choice = dialogs.open(req);
     auto flags = [&doc](bool rematched) {
@@ -390,7 +409,7 @@ bool open_command(Document& doc, FileDialogs& dialogs, Messages& messages) {
 
 bool save_command(Document& doc, FileDialogs& dialogs) {
     FileDialogRequest req;
-    req.filter = kProjectFilter;
+    req.filter = vtr("Budget", kProjectFilter);
     req.initial_dir = doc.projects_dir;
     req.file_name = doc.project_file.filename().string();
     auto choice = dialogs.save(req);

@@ -4,6 +4,7 @@
 #include "budget/engine/document.h"
 #include "common/ports.h"
 #include "common/snapshot.h"
+#include "common/translate.h"
 
 #include <array>
 #include <filesystem>
@@ -12,7 +13,8 @@
 
 namespace velmora::budget {
 
-inline const std::string kProjectFilter = "Budget files (*.bfl)|*.bfl|All Files (*.*)|*.*";
+// English; the dialogs show it through vtr("Budget", ...) (the patterns stay).
+inline constexpr const char* kProjectFilter = VT_NOOP("Budget", "Budget files (*.bfl)|*.bfl|All Files (*.*)|*.*");
 // Extensions of the nine table files, in the order they are written and read.
 inline const std::array<const char*, 9> kTableExtensions = {".pid", ".com", ".dia", ".con", ".dis",
                                                             ".cco", ".tra", ".ind", ".apo"};
@@ -55,7 +57,8 @@ void open_recovered(Document& doc, const Snapshot& snapshot, const std::filesyst
 // The .bfl name for a name chosen in the save dialog.
 std::filesystem::path project_name_for(const std::filesystem::path& chosen);
 
-inline const std::string kModifiedQuestion = "The project has been modified. Would you like to save the changes?";
+inline constexpr const char* kModifiedQuestion =
+    VT_NOOP("Budget", "The project has been modified. Would you like to save the changes?");
 
 // Before closing, New and Open: an unsaved project asks whether to save it
 // (Yes / No / Cancel). True when the command may go on; a save that is

@@ -3,6 +3,7 @@
 #include "budget/engine/catalogues.h"
 #include "budget/engine/project.h"
 #include "common/errors.h"
+#include "common/translate.h"
 
 #include <algorithm>
 
@@ -19,16 +20,17 @@ void layout_unit_prices(Grid& g, const std::string& title, int first_width) {
     g.merge(0, 0, 1, 2);
     g.set_cell(1, 0, "#");
     g.merge(1, 0, 1, 2);
-    const char* groups[] = {"Materials", "Skilled Labor", "Unskilled Labor"};
+    const char* groups[] = {VT_NOOP("Table", "Materials"), VT_NOOP("Table", "Skilled Labor"),
+                            VT_NOOP("Table", "Unskilled Labor")};
     for (int k = 0; k < 3; ++k) {
         int c = 2 + 3 * k;
         g.set_cell(c, 0, groups[k]);
         g.merge(c, 0, 3, 1);
-        g.set_cell(c, 1, k == 0 ? "Unit" : "Days");
-        g.set_cell(c + 1, 1, "U.P.");
-        g.set_cell(c + 2, 1, "Subtotal");
+        g.set_cell(c, 1, k == 0 ? VT_NOOP("Table", "Unit") : VT_NOOP("Table", "Days"));
+        g.set_cell(c + 1, 1, VT_NOOP("Table", "U.P."));
+        g.set_cell(c + 2, 1, VT_NOOP("Table", "Subtotal"));
     }
-    g.set_cell(11, 0, "Tools");
+    g.set_cell(11, 0, VT_NOOP("Table", "Tools"));
     g.merge(11, 0, 1, 2);
     g.set_col_width(0, first_width);
 }
@@ -104,7 +106,7 @@ int price_components(Document& doc, BillCache& bills, const Rates& k, double& to
         ++r;
     }
     g.clear_row(r);
-    g.set_cell(0, r, "Total");
+    g.set_cell(0, r, VT_NOOP("Budget", "Total"));
     g.set_cell(4, r, doc.text(s4));
     g.set_cell(7, r, doc.text(s7));
     g.set_cell(10, r, doc.text(s10));
@@ -151,7 +153,7 @@ void price_pipeline(Document& doc, const Grid& pipes, Grid& out, int budget_row,
         ++r;
     }
     out.clear_row(r);
-    out.set_cell(0, r, "Total");
+    out.set_cell(0, r, VT_NOOP("Budget", "Total"));
     out.set_cell(1, r, doc.text(length));
     out.set_cell(4, r, doc.text(materials));
     out.set_cell(7, r, doc.text(skilled));
@@ -168,12 +170,15 @@ void price_pipeline(Document& doc, const Grid& pipes, Grid& out, int budget_row,
 void budget_rows(Document& doc, int priced, double tools) {
     Grid& g = doc.SG14;
     int k = priced;
-    set_row(g, k + 3, {"Tools and small equipment", "Global", "1", doc.text(tools), doc.text(tools)});
-    set_row(g, k + 4, {"Transportation", "Global", "1", doc.SG7(7, 7), doc.SG7(7, 7)});
+    // Labels and units are kept in English (the exported workbook holds them)
+    // and shown in the user's language.
+    set_row(g, k + 3, {VT_NOOP("Budget", "Tools and small equipment"), VT_NOOP("Budget", "Global"), "1",
+                       doc.text(tools), doc.text(tools)});
+    set_row(g, k + 4, {VT_NOOP("Budget", "Transportation"), "Global", "1", doc.SG7(7, 7), doc.SG7(7, 7)});
     int s = k + 5;
     double subtotal = 0;
     for (int r = 1; r <= s - 1; ++r) subtotal += doc.num(g(4, r));
-    set_row(g, s, {"Subtotal", "-----", "-----", "-----", doc.text(subtotal)});
+    set_row(g, s, {VT_NOOP("Budget", "Subtotal"), "-----", "-----", "-----", doc.text(subtotal)});
     const auto& labels = indirect_cost_labels();
     for (int j = 1; j <= 9; ++j) {
         g.clear_row(s + j);
@@ -236,25 +241,26 @@ const Grid& component_bill(const Document& doc, BillCache& cache, int component)
     auto it = cache.find(component);
     if (it != cache.end()) return it->second;
     if (component < 0 || static_cast<size_t>(component) >= doc.archivo.size())
-        throw CommandError("Component " + std::to_string(component) +
-                           " of the project is not in the components list");
+        throw CommandError(fill(vtr("Budget", "Component %1 of the project is not in the components list"),
+                                {std::to_string(component)}));
     Grid bill = read_table_file(doc.files_dir / doc.archivo[static_cast<size_t>(component)]);
     return cache.emplace(component, std::move(bill)).first->second;
 }
 
 void inicializar(Document& doc) {
-    layout_unit_prices(doc.SG11, "Component", 190);
-    layout_unit_prices(doc.SG12, "Main Pipeline", 250);
-    layout_unit_prices(doc.SG13, "Distribution Network", 250);
+    layout_unit_prices(doc.SG11, VT_NOOP("Table", "Component"), 190);
+    layout_unit_prices(doc.SG12, VT_NOOP("Table", "Main Pipeline"), 250);
+    layout_unit_prices(doc.SG13, VT_NOOP("Table", "Distribution Network"), 250);
 
     Grid& b = doc.SG14;
     b.set_col_count(5);
     if (b.row_count() < 3) b.set_row_count(3);
     b.set_fixed_rows(1);
-    set_row(b, 0, {"Description", "Unit", "Quantity", "Unit Price", "Total"});
-    b.set_cell(0, 1, "Main Pipeline (different diameters)");
-    b.set_cell(1, 1, "meter");
-    b.set_cell(0, 2, "Distribution network (different diameters)");
+    set_row(b, 0, {VT_NOOP("Table", "Description"), VT_NOOP("Table", "Unit"), VT_NOOP("Table", "Quantity"),
+                   VT_NOOP("Table", "Unit Price"), VT_NOOP("Table", "Total")});
+    b.set_cell(0, 1, VT_NOOP("Budget", "Main Pipeline (different diameters)"));
+    b.set_cell(1, 1, VT_NOOP("Budget", "meter"));
+    b.set_cell(0, 2, VT_NOOP("Budget", "Distribution network (different diameters)"));
     b.set_cell(1, 2, "meter");
     b.set_col_width(0, 250);
 
@@ -262,9 +268,11 @@ void inicializar(Document& doc) {
     f.set_col_count(5);
     f.set_row_count(doc.SG8.row_count() + 7);
     f.set_fixed_rows(1);
-    set_row(f, 0, {"Description", "Requested", "Community", "Others", "Total"});
-    const char* rows[] = {"Skilled Labor", "Unskilled Labor", "Construction Materials", "Tools and Equipment",
-                          "Transport of Materials", "Subtotal"};
+    set_row(f, 0, {VT_NOOP("Table", "Description"), VT_NOOP("Table", "Requested"), VT_NOOP("Table", "Community"),
+                   VT_NOOP("Table", "Others"), VT_NOOP("Table", "Total")});
+    const char* rows[] = {VT_NOOP("Budget", "Skilled Labor"),          VT_NOOP("Budget", "Unskilled Labor"),
+                          VT_NOOP("Budget", "Construction Materials"), VT_NOOP("Budget", "Tools and Equipment"),
+                          VT_NOOP("Budget", "Transport of Materials"), "Subtotal"};
     for (int r = 1; r <= 6; ++r) f.set_cell(0, r, rows[r - 1]);
     for (int j = 1; j <= 9; ++j) f.set_cell(0, j + 6, doc.SG8(0, j));
     f.set_cell(0, 16, "Total");
@@ -274,15 +282,37 @@ void inicializar(Document& doc) {
     c.set_col_count(5);
     if (c.row_count() < 2) c.set_row_count(2);
     c.set_fixed_rows(1);
-    set_row(c, 0, {"Material/component", "Unit", "Quantity", "U.P.", "Total"});
+    set_row(c, 0, {VT_NOOP("Table", "Material/component"), VT_NOOP("Table", "Unit"), VT_NOOP("Table", "Quantity"),
+                   VT_NOOP("Table", "U.P."), VT_NOOP("Table", "Total")});
     c.set_col_width(0, 250);
 
     Grid& q = doc.SG17;
     q.set_col_count(3);
     if (q.row_count() < 2) q.set_row_count(2);
     q.set_fixed_rows(1);
-    set_row(q, 0, {"Material", "Unit", "Quantity"});
+    set_row(q, 0, {VT_NOOP("Table", "Material"), VT_NOOP("Table", "Unit"), VT_NOOP("Table", "Quantity")});
     q.set_col_width(0, 250);
+}
+
+std::optional<std::string> shown_label(const std::string& text) {
+    auto numbered = [&](const std::string& prefix, const char* shown) -> std::optional<std::string> {
+        if (text.size() <= prefix.size() || text.compare(0, prefix.size(), prefix) != 0) return std::nullopt;
+        const std::string n = text.substr(prefix.size());
+        if (n.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
+        return fill(vtr("Budget", shown), {n});
+    };
+    if (auto t = numbered("Inlet fi ", VT_NOOP("Budget", "Inlet fi %1"))) return t;
+    if (auto t = numbered("Outlet fi ", VT_NOOP("Budget", "Outlet fi %1"))) return t;
+    auto suffixed = [&](const std::string& suffix, const char* shown) -> std::optional<std::string> {
+        if (text.size() <= suffix.size() || text.compare(text.size() - suffix.size(), suffix.size(), suffix) != 0)
+            return std::nullopt;
+        return fill(vtr("Budget", shown), {text.substr(0, text.size() - suffix.size())});
+    };
+    if (auto t = suffixed(kInletSuffix, VT_NOOP("Budget", "%1 (inlet)"))) return t;
+    if (auto t = suffixed(kOutletSuffix, VT_NOOP("Budget", "%1 (outlet)"))) return t;
+    std::string shown = vtr("Budget", text.c_str());
+    if (shown != text) return shown;
+    return std::nullopt;
 }
 
 bool reports_tab_shown(Document& doc) {

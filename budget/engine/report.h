@@ -5,6 +5,8 @@
 #include "budget/engine/document.h"
 
 #include <map>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace velmora::budget {
@@ -30,6 +32,18 @@ const Grid& component_bill(const Document& doc, BillCache& cache, int component)
 
 void bill_per_component(Document& doc, BillCache& cache);
 void bill_of_quantities(Document& doc, BillCache& cache);
+
+// The suffixes of the fitting rows of the bill per component ("Gate valve 2\"
+// (inlet)").
+inline constexpr const char* kInletSuffix = " (inlet)";
+inline constexpr const char* kOutletSuffix = " (outlet)";
+
+// The tables keep their labels in English (the project files and the exported
+// workbook hold them); this is what a window shows for such a cell in the
+// user's language: a label of the report or of the indirect costs, a column
+// of the Diameters table ("Inlet fi 2"), a fitting row ("... (inlet)").
+// Nothing for any other text (data, numbers), which is shown as it is.
+std::optional<std::string> shown_label(const std::string& text);
 
 // Rows of the report tables drawn highlighted.
 std::vector<int> highlighted_rows(const Document& doc, const Grid& table);

@@ -3,6 +3,7 @@
 #include "budget/engine/catalogues.h"
 #include "budget/engine/report.h"
 #include "common/textfile.h"
+#include "common/translate.h"
 #include "common/workbook.h"
 
 #include <string_view>
@@ -52,7 +53,7 @@ bool export_command(Document& doc, FileDialogs& dialogs, Messages& messages) {
     // The tables must show the project as it stands, not an earlier report.
     if (doc.report_outdated) rebuild_report(doc);
     FileDialogRequest req;
-    req.filter = kWorkbookFilter;
+    req.filter = vtr("Budget", kWorkbookFilter);
     req.initial_dir = doc.projects_dir;
     req.file_name = report_workbook_name(doc).filename().string();
     req.default_ext = "xlsx";
@@ -69,10 +70,11 @@ bool export_command(Document& doc, FileDialogs& dialogs, Messages& messages) {
 bool export_report(const Document& doc, const fs::path& file, Messages& messages) {
     std::error_code ec;
     if (fs::exists(file, ec) &&
-        messages.confirm("File " + file.string() + " already exists\rOk to overwrite ?") != Answer::Ok)
+        messages.confirm(fill(vtr("Budget", "File %1 already exists\rOk to overwrite ?"), {file.string()})) !=
+            Answer::Ok)
         return false;
     write_report_workbook(doc, file);
-    messages.notice("The report has been exported to Excel File " + file.string());
+    messages.notice(fill(vtr("Budget", "The report has been exported to Excel File %1"), {file.string()}));
     return true;
 }
 

@@ -3,6 +3,7 @@
 // seven-sheet workbook.
 #include "budget/engine/document.h"
 #include "common/ports.h"
+#include "common/translate.h"
 
 #include <filesystem>
 #include <string>
@@ -24,7 +25,8 @@ std::vector<std::filesystem::path> write_report_csv(const Document& doc, const s
 // name become "-".
 std::filesystem::path report_workbook_name(const Document& doc);
 void write_report_workbook(const Document& doc, const std::filesystem::path& file);
-inline const std::string kWorkbookFilter = "Excel workbook (*.xlsx)|*.xlsx|All Files (*.*)|*.*";
+inline constexpr const char* kWorkbookFilter =
+    VT_NOOP("Budget", "Excel workbook (*.xlsx)|*.xlsx|All Files (*.*)|*.*");
 // Reports, "Export Budget Report to Excel": rebuilds an outdated report, asks
 // for the file name (proposing report_workbook_name) and exports. Returns true
 // when written.

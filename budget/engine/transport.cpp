@@ -2,6 +2,7 @@
 
 #include "budget/engine/catalogues.h"
 #include "common/textfile.h"
+#include "common/translate.h"
 
 #include <cmath>
 
@@ -20,7 +21,7 @@ void cargaraportes(Document& doc, Messages& messages) {
             doc.SG6.set_cell(1, i + 1, doc.SGprecios(2, *r));
             doc.SG6.set_cell(2, i + 1, "100");
         } else {
-            messages.notice("The code " + code + " is not listed");
+            messages.notice(fill(vtr("Budget", "The code %1 is not listed"), {code}));
         }
     }
 }
@@ -34,11 +35,20 @@ void community_list_closed(Document& doc, Messages& messages) {
 
 void init_transport_table(Document& doc) {
     doc.SG7 = Grid(8, 8, 1, 3);
-    const char* header[] = {"Materials", "Unit", "Quantity", "Internal trips", "U.P.", "External trips", "U.P.", "Total"};
+    const char* header[] = {VT_NOOP("Table", "Materials"),      VT_NOOP("Table", "Unit"),
+                            VT_NOOP("Table", "Quantity"),       VT_NOOP("Table", "Internal trips"),
+                            VT_NOOP("Table", "U.P."),           VT_NOOP("Table", "External trips"),
+                            VT_NOOP("Table", "U.P."),           VT_NOOP("Table", "Total")};
     for (int c = 0; c < 8; ++c) doc.SG7.set_cell(c, 0, header[c]);
-    const char* materials[][2] = {{"Cement", "Sack"}, {"Boulders", "m3"}, {"Gravel", "m3"},
-                                  {"Sand", "m3"},     {"Pipes", "m2"},    {"Steel bars, timber, etc.", "Kg"},
-                                  {"Total", "------"}};
+    // Labels kept in English (the project's .tra file holds them), shown in
+    // the user's language (fixed column).
+    const char* materials[][2] = {{VT_NOOP("Table", "Cement"), VT_NOOP("Table", "Sack")},
+                                  {VT_NOOP("Table", "Boulders"), "m3"},
+                                  {VT_NOOP("Table", "Gravel"), "m3"},
+                                  {VT_NOOP("Table", "Sand"), "m3"},
+                                  {VT_NOOP("Table", "Pipes"), "m2"},
+                                  {VT_NOOP("Table", "Steel bars, timber, etc."), "Kg"},
+                                  {VT_NOOP("Table", "Total"), "------"}};
     for (int r = 1; r <= 7; ++r) {
         doc.SG7.set_cell(0, r, materials[r - 1][0]);
         doc.SG7.set_cell(1, r, materials[r - 1][1]);

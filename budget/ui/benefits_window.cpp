@@ -1,5 +1,6 @@
 #include "budget/ui/benefits_window.h"
 
+#include "budget/engine/report.h"
 #include "qtcommon/grid_view.h"
 
 #include <QHBoxLayout>
@@ -26,11 +27,16 @@ BenefitsWindow::BenefitsWindow(Document& doc, Messages& messages, QWidget* paren
     recompute_benefits(table_);
 
     auto* layout = new QVBoxLayout(this);
-    auto* text = new QLabel(kBenefitsExplanation, this);
+    auto* text = new QLabel(tr(kBenefitsExplanation), this);
     text->setWordWrap(true);
     layout->addWidget(text);
     view_ = new qt::GridView(&table_, this);
     view_->grid_model()->set_locked_text("-----");
+    // The totals row's label is kept in English in moe.csv.
+    view_->grid_model()->set_shown_text([this](int col, int row, const std::string& text) -> std::optional<std::string> {
+        if (col != 0 || row != table_.row_count() - 1) return std::nullopt;
+        return shown_label(text);
+    });
     view_->grid_model()->set_separators(doc_.decimal_separator, ',');
     for (int c = 1; c <= 4; ++c) {
         view_->grid_model()->set_display_format(c, "%.2n");

@@ -13,9 +13,10 @@ class GridView;
 
 namespace velmora::budget {
 
-inline const char* kBenefitsExplanation =
+inline const char* kBenefitsExplanation = QT_TRANSLATE_NOOP(
+    "velmora::budget::BenefitsWindow",
     "Enter the numer of necessary days (1 day/xdays) to provide one paid day benefit. e.g. to pay the 7th day off, "
-    "the worker has to work 5.5 days.";
+    "the worker has to work 5.5 days.");
 
 class BenefitsWindow : public QDialog {
     Q_OBJECT

@@ -33,6 +33,8 @@
 #include <QVBoxLayout>
 
 #include <exception>
+#include <functional>
+#include <optional>
 
 namespace velmora::budget {
 
@@ -45,6 +47,17 @@ const QColor kHighlight(166, 202, 240);
 void widen(qt::GridView* v, int first_col, int min_width) {
     for (int c = first_col; c < v->grid_model()->columnCount(); ++c)
         if (v->columnWidth(c) < min_width) v->setColumnWidth(c, min_width);
+}
+
+// The labels a table keeps in English (its file or the exported workbook
+// holds them), shown in the user's language: everywhere, or in the cells
+// `where` names.
+void show_labels(qt::GridView* v, std::function<bool(int col, int row)> where = {}) {
+    v->grid_model()->set_shown_text(
+        [where = std::move(where)](int col, int row, const std::string& text) -> std::optional<std::string> {
+            if (where && !where(col, row)) return std::nullopt;
+            return shown_label(text);
+        });
 }
 
 QLabel* title_label(const QString& text, QWidget* parent) {
@@ -231,6 +244,9 @@ void MainWindow::build_menus() {
 qt::GridView* MainWindow::add_view(Grid& table) {
     auto* v = new qt::GridView(&table, this);
     v->grid_model()->set_separators(doc_.decimal_separator, session_.group_separator);
+    // Headers in the user's language may run longer than the widths kept for
+    // the English ones: the screen widens such columns.
+    v->set_widen_to_fit(qt::GridView::Fit::Headers);
     views_[&table] = v;
     return v;
 }
@@ -243,6 +259,7 @@ void MainWindow::build_data_tabs() {
     data_tabs_->addTab(add_view(doc_.SG2), tr("System Components"));
     qt::GridView* diameters = add_view(doc_.SG3);
     diameters->grid_model()->set_locked_text("-----");
+    show_labels(diameters, [](int, int row) { return row == 0; });
     data_tabs_->addTab(diameters, tr("Diameters"));
     data_tabs_->addTab(add_view(doc_.SG4), tr("Main Pipeline"));
     data_tabs_->addTab(add_view(doc_.SG5), tr("Distribution Network"));
@@ -273,6 +290,7 @@ void MainWindow::build_data_tabs() {
     qt::GridView* indirect = add_view(doc_.SG8);
     // The descriptions are the fixed labels of the indirect costs.
     indirect->grid_model()->set_locked_cells([](int col, int) { return col == 0; });
+    show_labels(indirect, [](int col, int) { return col == 0; });
     tables->addWidget(indirect, 1);
     // Every report reads the funding percentages again from "aportes.csv":
     // shown here, not edited, so no typed value is lost without a word.
@@ -343,6 +361,9 @@ void MainWindow::build_report_tabs() {
         v->grid_model()->set_read_only(true);
         for (int c : money) v->grid_model()->set_display_format(c, "%.2n");
         for (int c = 1; c < 12; ++c) v->grid_model()->set_right_aligned(c, true);
+        show_labels(v);
+        // The labels of the report's rows too.
+        v->set_widen_to_fit(qt::GridView::Fit::Everything);
         return v;
     };
     report_tabs_->addTab(report_view(doc_.SG11, {3, 4, 6, 7, 9, 10, 11}), tr("Unit prices per component"));

@@ -1,5 +1,7 @@
 #include "launcher/engine/curl_fetch.h"
 
+#include "common/translate.h"
+
 #include <curl/curl.h>
 
 #include <memory>
@@ -29,9 +31,9 @@ size_t write_body(char* bytes, size_t size, size_t count, void* user) {
 
 std::string curl_fetch(const std::string& url, std::uint64_t max_bytes, long timeout_seconds) {
     static const bool initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    if (!initialised) throw std::runtime_error("the HTTP library could not be initialised");
+    if (!initialised) throw std::runtime_error(vtr("Launcher", kNoHttpLibrary));
     std::unique_ptr<CURL, void (*)(CURL*)> curl(curl_easy_init(), curl_easy_cleanup);
-    if (!curl) throw std::runtime_error("the HTTP library could not be initialised");
+    if (!curl) throw std::runtime_error(vtr("Launcher", kNoHttpLibrary));
     Sink sink{{}, max_bytes};
     char error[CURL_ERROR_SIZE] = "";
     CURL* c = curl.get();
@@ -51,13 +53,13 @@ std::string curl_fetch(const std::string& url, std::uint64_t max_bytes, long tim
     curl_easy_setopt(c, CURLOPT_USERAGENT, "Velmora updater");
     CURLcode rc = curl_easy_perform(c);
     if (sink.too_large)
-        throw std::runtime_error(url + " is larger than the " + std::to_string(max_bytes) + " bytes expected");
-    if (rc == CURLE_PARTIAL_FILE) throw std::runtime_error("The transfer of " + url + " ended before its end");
+        throw std::runtime_error(fill(vtr("Launcher", kTooLarge), {url, std::to_string(max_bytes)}));
+    if (rc == CURLE_PARTIAL_FILE) throw std::runtime_error(fill(vtr("Launcher", kCutShort), {url}));
     if (rc != CURLE_OK)
         throw std::runtime_error(url + ": " + (error[0] ? std::string(error) : std::string(curl_easy_strerror(rc))));
     long status = 0;
     curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
-    if (status >= 400) throw std::runtime_error("HTTP error " + std::to_string(status) + " for " + url);
+    if (status >= 400) throw std::runtime_error(fill(vtr("Launcher", kHttpError), {std::to_string(status), url}));
     return std::move(sink.data);
 }
 

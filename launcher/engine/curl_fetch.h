@@ -7,7 +7,14 @@
 #include <cstdint>
 #include <string>
 
+#include "common/translate.h"
+
 namespace velmora::launcher {
+
+inline constexpr const char* kNoHttpLibrary = VT_NOOP("Launcher", "the HTTP library could not be initialised");
+inline constexpr const char* kTooLarge = VT_NOOP("Launcher", "%1 is larger than the %2 bytes expected");
+inline constexpr const char* kCutShort = VT_NOOP("Launcher", "The transfer of %1 ended before its end");
+inline constexpr const char* kHttpError = VT_NOOP("Launcher", "HTTP error %1 for %2");
 
 std::string curl_fetch(const std::string& url, std::uint64_t max_bytes, long timeout_seconds = 120);
 

@@ -4,6 +4,7 @@
 #include "common/errors.h"
 #include "common/numtext.h"
 #include "common/textfile.h"
+#include "launcher/engine/updater.h"
 
 #include <charconv>
 #include <chrono>
@@ -229,9 +230,11 @@ CheckOutcome check_for_updates(const CheckContext& ctx, LauncherSystem& system, 
     if (messages.question(vtr("Launcher", kUpdatesQuestion), vtr("Launcher", "Warning")) != Answer::Yes) return CheckOutcome::Declined;
 
     std::vector<std::string> lines;
+    // The updater writes English; its lines are shown in the user's language.
     auto collect = [&](const std::string& line) {
-        lines.push_back(line);
-        system.progress(line);
+        const std::string shown = updater_line_text(line);
+        lines.push_back(shown);
+        system.progress(shown);
     };
     bool own_window = false;
     try {

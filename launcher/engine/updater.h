@@ -57,9 +57,17 @@ InstallResult install_updates(const std::filesystem::path& program_dir, const st
                               const PublicKey& key, const Fetch& fetch, const Report& report,
                               const std::function<bool()>& confirm = {});
 
-inline constexpr const char* kNothingToUpdate = "Every program is up to date";
-inline constexpr const char* kSomeNotInstalled = "Some updates could not be installed";
-inline constexpr const char* kNothingInstalled = "No update was installed";
+inline constexpr const char* kNothingToUpdate = VT_NOOP("Launcher", "Every program is up to date");
+inline constexpr const char* kSomeNotInstalled = VT_NOOP("Launcher", "Some updates could not be installed");
+inline constexpr const char* kNothingInstalled = VT_NOOP("Launcher", "No update was installed");
+inline constexpr const char* kOwnFolderMissing = VT_NOOP("Launcher", "The updater's own folder cannot be found: %1");
+
+// A line the updater wrote (in English: it runs without the user's language)
+// as the launcher shows it, in the user's language: a known line of the
+// updater, of the update list's checks or of the download, its parts filled
+// in (themselves translated when they are such lines); any other line as it
+// is. Without a translation the line comes back unchanged.
+std::string updater_line_text(const std::string& line);
 
 // The updater program's whole run, with its progress lines on `out`. With
 // `from_launcher` it writes kUpdaterReady once everything is verified and

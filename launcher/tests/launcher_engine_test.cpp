@@ -1,5 +1,6 @@
 #include "common/errors.h"
 #include "common/textfile.h"
+#include "common/translate.h"
 #include "launcher/engine/curl_fetch.h"
 #include "launcher/engine/launcher.h"
 #include "launcher/engine/update_source.h"
@@ -411,6 +412,53 @@ TEST(Updater, AnythingUnverifiedLeavesEveryInstalledFileAsItWas) {
         // Byte-identical, and no temporary file anywhere in the suite.
         EXPECT_EQ(velmora::testing::tree_snapshot(s.dir.path()), before) << c.name;
     }
+}
+
+// The updater writes English (it runs as root without the user's language);
+// the launcher shows each of its lines through updater_line_text. Every line
+// a real run writes, success or failure, must be one it knows, its parts
+// (a file, the list's own problem, the server's error) filled in and
+// themselves known lines where they are.
+TEST(Updater, EveryLineItWritesIsOneTheLauncherTranslates) {
+    std::vector<std::string> lines;
+    {
+        Served s;
+        InstallResult result = s.install(&lines);
+        lines.push_back(result.summary);
+        lines.push_back(s.install().summary);  // nothing left to update
+    }
+    const std::function<void(Served&)> faults[] = {
+        [](Served& s) { s.server.route(s.pub.file_path(3), {"NEW MARULET"}); },
+        [](Served& s) { s.server.remove(kUpdateSignaturePath); },
+        [](Served& s) { s.server.remove(s.pub.file_path(3)); },
+        [](Served& s) { s.server.route(s.pub.file_path(3), {"new marulet and more"}); },
+        [](Served& s) {
+            s.pub.with_digests = false;
+            s.pub.publish(s.server);
+        },
+    };
+    for (const auto& fault : faults) {
+        Served s;
+        fault(s);
+        InstallResult result = s.install(&lines);
+        lines.insert(lines.end(), result.problems.begin(), result.problems.end());
+        lines.push_back(result.summary);
+    }
+    ASSERT_GT(lines.size(), 12u);
+    // A translation that marks every text it is asked for.
+    velmora::set_translate_hook([](const char*, const char* source) { return "[" + std::string(source) + "]"; });
+    std::vector<std::string> shown;
+    for (const auto& line : lines) shown.push_back(updater_line_text(line));
+    velmora::set_translate_hook(nullptr);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        EXPECT_EQ(shown[i].front(), '[') << lines[i];
+        EXPECT_EQ(updater_line_text(lines[i]), lines[i]);  // English comes back as it was
+    }
+    const std::string all = joined(shown);
+    EXPECT_TRUE(contains(all, "[Marulet/Marulet: the download failed: [HTTP error 404 for http://")) << all;
+    EXPECT_TRUE(contains(all, "[Kelvaro/Kelvaro: not installed: [Update list, row 2: no SHA-256 and size")) << all;
+    EXPECT_TRUE(contains(all, "[Downloading Kelvaro/Kelvaro]")) << all;
+    EXPECT_EQ(updater_line_text("pkexec: some line of its own"), "pkexec: some line of its own");
 }
 
 TEST(Updater, WaitsForTheLaunchersGoAhead) {

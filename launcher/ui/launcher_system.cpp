@@ -139,7 +139,7 @@ std::unique_ptr<ElevatedProgram> QtLauncherSystem::start_elevated(const std::fil
                                      .arg(QString::fromStdString(program.string()))
                                      .toStdString());
     QString tool = elevation_tool_.isEmpty() ? QStandardPaths::findExecutable("pkexec") : elevation_tool_;
-    if (tool.isEmpty()) throw std::runtime_error(kNoPkexec);
+    if (tool.isEmpty()) throw std::runtime_error(vtr("Launcher", kNoPkexec));
     QStringList args{QString::fromStdString(std::filesystem::absolute(program).string())};
     for (const auto& a : arguments) args << QString::fromStdString(a);
     return std::make_unique<QtElevatedProgram>(tool, args, QString::fromStdString(program.parent_path().string()));

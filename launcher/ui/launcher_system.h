@@ -32,10 +32,11 @@ private:
     QString elevation_tool_;
 };
 
-inline constexpr const char* kNoPkexec =
+inline constexpr const char* kNoPkexec = VT_NOOP(
+    "Launcher",
     "pkexec was not found, so the updates cannot be installed with administrator rights; nothing was updated and no "
     "program was closed. Install the polkit package that provides pkexec, or have an administrator run "
-    "\"velmora update install\".";
+    "\"velmora update install\".");
 
 // Starts a program in a normal window without waiting; throws
 // std::runtime_error with the system's text when it cannot start.

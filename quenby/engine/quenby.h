@@ -10,7 +10,7 @@
 namespace velmora::quenby {
 
 struct QuenbyView {
-    std::string line1 = "Downloading Updater";
+    std::string line1 = vtr("Quenby", "Downloading Updater");
     std::string line2;
     std::int64_t maximum = 100;
     std::int64_t position = 0;

@@ -9,6 +9,8 @@
 #include "common/textfile.h"
 #include "common/translate.h"
 #include "budget/ui/components_editor.h"
+#include "budget/engine/project.h"
+#include "budget/engine/report_export.h"
 #include "budget/ui/main_window.h"
 #include "kelvaro/engine/design.h"
 #include "kelvaro/engine/least_cost.h"
@@ -22,6 +24,7 @@
 #include "quenby/ui/quenby_window.h"
 #include "tosquin/ui/dialogs.h"
 #include "tosquin/ui/main_window.h"
+#include "launcher/engine/updater.h"
 #include "launcher/ui/launcher_window.h"
 #include "qtcommon/page_printer.h"
 #include "qtcommon/translation.h"
@@ -33,9 +36,12 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
+
+#include <algorithm>
 
 using namespace velmora;
 
@@ -132,6 +138,22 @@ private slots:
         QVERIFY(!std::filesystem::exists(data / "language"));
         window.show();
         qt::save_png(&window, qt::screenshot_dir() + "/es_launcher.png");
+    }
+
+    void launcher_shows_the_updater_lines_in_spanish() {
+        // The updater runs as root without the user's language and writes
+        // English; the launcher's status line and messages show Spanish.
+        const std::pair<std::string, std::string> cases[] = {
+            {"Downloading Kelvaro/Kelvaro", "Descargando Kelvaro/Kelvaro"},
+            {"Kelvaro/Kelvaro: not installed: Update list, row 2: no SHA-256 and size (columns 2 and 3)",
+             "Kelvaro/Kelvaro: no instalado: Lista de actualizaciones, fila 2: no trae SHA-256 ni tamaño (columnas 2 y 3)"},
+            {"Budget/budget: the download failed: HTTP error 404 for https://h:8443/updates/velmora/Budget/budget",
+             "Budget/budget: falló la descarga: Error HTTP 404 en https://h:8443/updates/velmora/Budget/budget"},
+            {"No update was installed", "No se instaló ninguna actualización"},
+            {"==== AUTHENTICATING FOR org.freedesktop.policykit.exec ====",
+             "==== AUTHENTICATING FOR org.freedesktop.policykit.exec ===="},
+        };
+        for (const auto& [line, spanish] : cases) QCOMPARE(launcher::updater_line_text(line), spanish);
     }
 
     void kelvaro_in_spanish() {
@@ -350,6 +372,61 @@ private slots:
         components.show();
         expect_texts(&components, {"Eliminar", "Agregar", "Editar"});
         qt::save_png(&components, qt::screenshot_dir() + "/es_budget_components.png");
+        components.hide();
+
+        // The example project: the dialog's filter, the tables' labels and
+        // the report in Spanish; the files keep their English labels.
+        const auto example = std::filesystem::path(VELMORA_DATA_DIR) / "budget" / "examples" / "los_pinos.bfl";
+        dialogs.push(FileChoice{example});
+        window.open_project();
+        QCOMPARE(dialogs.requests().back().filter,
+                 std::string("Archivos de presupuesto (*.bfl)|*.bfl|Todos los archivos (*.*)|*.*"));
+        budget::Document& d = window.document();
+        QCOMPARE(shown(window.view(d.SG1), 0, 0), QString("Comunidad"));
+        QCOMPARE(shown(window.view(d.SG3), 2, 0), QString("Ø entrada 1"));
+        QCOMPARE(shown(window.view(d.SG8), 0, 7), QString("Supervisión"));
+        window.data_tabs()->setCurrentIndex(4);
+        qt::save_png(&window, qt::screenshot_dir() + "/es_budget_distribution.png");
+        window.data_tabs()->setCurrentIndex(2);
+        qt::save_png(&window, qt::screenshot_dir() + "/es_budget_diameters.png");
+        window.top_tabs()->setCurrentIndex(1);
+        for (const auto& record : messages.records()) QVERIFY2(record.kind != "error", record.text.c_str());
+        const auto column0 = [](qt::GridView* v) {
+            QStringList out;
+            for (int r = 0; r < v->model()->rowCount(); ++r) out << shown(v, 0, r);
+            return out;
+        };
+        const QStringList budget_rows = column0(window.view(d.SG14));
+        QVERIFY2(budget_rows.contains("Herramientas y equipo menor") && budget_rows.contains("Supervisión"),
+                 qPrintable(budget_rows.join(" | ")));
+        QVERIFY(column0(window.view(d.SG16)).contains("Costo por unidad"));
+        QVERIFY(column0(window.view(d.SG16)).filter(QRegularExpression(" \\((entrada|salida)\\)$")).size() > 0);
+        window.report_tabs()->setCurrentIndex(2);
+        qt::save_png(&window, qt::screenshot_dir() + "/es_budget_report.png");
+        testing::TempDir out;
+        budget::write_report_csv(d, out.path());
+        const auto sheet = textfile::read_lines(out / "Budget.csv");
+        QVERIFY(std::any_of(sheet.begin(), sheet.end(), [](const std::string& l) {
+            return l.find("Tools and small equipment") != std::string::npos;
+        }));
+        for (const auto& line : sheet) QVERIFY2(line.find("Herramientas") == std::string::npos, line.c_str());
+        budget::salvarproyecto(d, out / "copy.bfl");
+        QCOMPARE(textfile::read_lines(out / "copy.pid").at(0).rfind("Community", 0), size_t{0});
+
+        // A bill quantity that is not a number stops the report, naming the
+        // bill file and its row in Spanish.
+        auto bill = textfile::read_lines(d.files_dir / "tap_stand.csv");
+        bill.at(2) = "Sand,m3,0.1x5,2002";
+        textfile::write_lines(d.files_dir / "tap_stand.csv", bill);
+        window.top_tabs()->setCurrentIndex(0);
+        window.document().report_outdated = true;
+        window.top_tabs()->setCurrentIndex(1);
+        QVERIFY(!messages.records().empty());
+        const std::string error = messages.records().back().text;
+        QVERIFY2(error.find("(planilla de cantidades \"tap_stand.csv\", fila 2)") != std::string::npos, error.c_str());
+        QMessageBox box(QMessageBox::Critical, "Budget", QString::fromStdString(error), QMessageBox::Ok, &window);
+        box.show();
+        qt::save_png(&box, qt::screenshot_dir() + "/es_budget_bill_error.png");
     }
 
     void quenby_in_spanish() {
