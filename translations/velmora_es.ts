@@ -219,6 +219,30 @@
         <source>The code %1 is not listed</source>
         <translation>El código %1 no está en la lista</translation>
     </message>
+    <message>
+        <source>Skilled labor</source>
+        <translation>Mano de obra calificada</translation>
+    </message>
+    <message>
+        <source>Unskilled labor</source>
+        <translation>Mano de obra no calificada</translation>
+    </message>
+    <message>
+        <source>Construction materials</source>
+        <translation>Materiales de construcción</translation>
+    </message>
+    <message>
+        <source>Tools and equipment</source>
+        <translation>Herramientas y equipo</translation>
+    </message>
+    <message>
+        <source>Transport of materials</source>
+        <translation>Transporte de materiales</translation>
+    </message>
+    <message>
+        <source>Indirect costs</source>
+        <translation>Costos indirectos</translation>
+    </message>
 </context>
 <context>
     <name>Files</name>
@@ -1581,6 +1605,106 @@
     <message>
         <source>Steel bars, timber, etc.</source>
         <translation>Varillas de acero, madera, etc.</translation>
+    </message>
+    <message>
+        <source>Specifications</source>
+        <translation>Especificaciones</translation>
+    </message>
+    <message>
+        <source>Percentage</source>
+        <translation>Porcentaje</translation>
+    </message>
+    <message>
+        <source>Labor</source>
+        <translation>Mano de obra</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Mes</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Año</translation>
+    </message>
+    <message>
+        <source>Weight</source>
+        <translation>Peso</translation>
+    </message>
+    <message>
+        <source>Skilled</source>
+        <translation>Calificada</translation>
+    </message>
+    <message>
+        <source>Unskilled</source>
+        <translation>No calificada</translation>
+    </message>
+    <message>
+        <source>[inches]</source>
+        <translation>[pulg]</translation>
+    </message>
+    <message>
+        <source>[days/unit]</source>
+        <translation>[días/unidad]</translation>
+    </message>
+    <message>
+        <source>Elbows</source>
+        <translation>Codos</translation>
+    </message>
+    <message>
+        <source>Valves</source>
+        <translation>Válvulas</translation>
+    </message>
+    <message>
+        <source>Tees</source>
+        <translation>Tees</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Inlet</source>
+        <translation>Entrada</translation>
+    </message>
+    <message>
+        <source>Outlet</source>
+        <translation>Salida</translation>
+    </message>
+    <message>
+        <source>Benefit</source>
+        <translation>Beneficio</translation>
+    </message>
+    <message>
+        <source>Days worked per paid day</source>
+        <translation>Días trabajados por día pagado</translation>
+    </message>
+    <message>
+        <source>Days per month</source>
+        <translation>Días por mes</translation>
+    </message>
+    <message>
+        <source>Days per year</source>
+        <translation>Días por año</translation>
+    </message>
+    <message>
+        <source>Share of the year</source>
+        <translation>Fracción del año</translation>
+    </message>
+    <message>
+        <source>Funding</source>
+        <translation>Financiamiento</translation>
+    </message>
+    <message>
+        <source>Requested [%]</source>
+        <translation>Solicitado [%]</translation>
+    </message>
+    <message>
+        <source>Community [%]</source>
+        <translation>Comunidad [%]</translation>
+    </message>
+    <message>
+        <source>Others [%]</source>
+        <translation>Otros [%]</translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,7 @@
 #include "budget/ui/components_editor.h"
 #include "budget/ui/materials_editor.h"
 #include "common/numtext.h"
+#include "common/translate.h"
 #include "qtcommon/about_dialog.h"
 #include "qtcommon/main_menus.h"
 #include "qtcommon/close_channel.h"
@@ -39,6 +40,26 @@
 namespace velmora::budget {
 
 namespace {
+
+// The headers of the catalogue files the suite ships (precios.csv, obras.csv,
+// moe.csv, aportes.csv, the component bills) and the funding rows of
+// aportes.csv. The files keep them in English; listed here so that the
+// translation files hold them, and shown translated by the tables (headers
+// in "Table", the funding rows through shown_label).
+[[maybe_unused]] const char* const kShippedCatalogueTexts[] = {
+    VT_NOOP("Table", "Type"), VT_NOOP("Table", "Unit Price"), VT_NOOP("Table", "Specifications"),
+    VT_NOOP("Table", "Percentage"), VT_NOOP("Table", "Labor"), VT_NOOP("Table", "Month"), VT_NOOP("Table", "Year"),
+    VT_NOOP("Table", "Diameter"), VT_NOOP("Table", "Weight"), VT_NOOP("Table", "Skilled"),
+    VT_NOOP("Table", "Unskilled"), VT_NOOP("Table", "[inches]"), VT_NOOP("Table", "[days/unit]"),
+    VT_NOOP("Table", "Component"), VT_NOOP("Table", "Pipes"), VT_NOOP("Table", "Elbows"), VT_NOOP("Table", "Valves"),
+    VT_NOOP("Table", "Tees"), VT_NOOP("Table", "File"), VT_NOOP("Table", "Inlet"), VT_NOOP("Table", "Outlet"),
+    VT_NOOP("Table", "Benefit"), VT_NOOP("Table", "Days worked per paid day"), VT_NOOP("Table", "Days per month"),
+    VT_NOOP("Table", "Days per year"), VT_NOOP("Table", "Share of the year"), VT_NOOP("Table", "Funding"),
+    VT_NOOP("Table", "Requested [%]"), VT_NOOP("Table", "Community [%]"), VT_NOOP("Table", "Others [%]"),
+    VT_NOOP("Table", "Material"), VT_NOOP("Table", "Quantity"),
+    VT_NOOP("Budget", "Skilled labor"), VT_NOOP("Budget", "Unskilled labor"),
+    VT_NOOP("Budget", "Construction materials"), VT_NOOP("Budget", "Tools and equipment"),
+    VT_NOOP("Budget", "Transport of materials"), VT_NOOP("Budget", "Indirect costs")};
 
 const QColor kHighlight(166, 202, 240);
 
@@ -302,6 +323,7 @@ void MainWindow::build_data_tabs() {
     funding->addWidget(funding_note_);
     qt::GridView* percentages = add_view(doc_.SG9);
     percentages->grid_model()->set_read_only(true);
+    show_labels(percentages, [](int col, int) { return col == 0; });
     funding->addWidget(percentages, 1);
     tables->addLayout(funding, 1);
     ol->addLayout(tables, 1);

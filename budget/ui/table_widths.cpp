@@ -17,7 +17,9 @@ void widen_to_contents(qt::GridView* view) {
         for (int r = 0; r < g->fixed_rows(); ++r) {
             const Merge* m = g->merge_at(c, r);
             if (m && m->cols > 1) continue;
-            width = std::max(width, fm.horizontalAdvance(QString::fromStdString(g->cell(c, r))) + 16);
+            // The header as shown (in the user's language), not as held.
+            const QString shown = view->model()->data(view->model()->index(r, c), Qt::DisplayRole).toString();
+            width = std::max(width, fm.horizontalAdvance(shown) + 16);
         }
         view->setColumnWidth(c, width);
     }

@@ -12,6 +12,7 @@
 #include "budget/engine/project.h"
 #include "budget/engine/report_export.h"
 #include "budget/ui/main_window.h"
+#include "budget/ui/materials_editor.h"
 #include "kelvaro/engine/design.h"
 #include "kelvaro/engine/least_cost.h"
 #include "kelvaro/engine/results_print.h"
@@ -371,8 +372,17 @@ private slots:
         budget::ComponentsEditor components(doc, messages, &window);
         components.show();
         expect_texts(&components, {"Eliminar", "Agregar", "Editar"});
+        // The shipped catalogues keep English headers; the tables show Spanish.
+        QCOMPARE(shown(components.view(), 2, 0), QString("Tuberías"));
+        QCOMPARE(shown(components.view(), 2, 1), QString("Entrada"));
         qt::save_png(&components, qt::screenshot_dir() + "/es_budget_components.png");
         components.hide();
+        budget::MaterialsEditor materials(doc, messages, &window);
+        materials.show();
+        QCOMPARE(shown(materials.view(), 4, 0), QString("Precio unitario"));
+        qt::save_png(&materials, qt::screenshot_dir() + "/es_budget_materials.png");
+        materials.hide();
+        QCOMPARE(shown(window.view(window.document().SG9), 0, 1), QString("Mano de obra calificada"));
 
         // The example project: the dialog's filter, the tables' labels and
         // the report in Spanish; the files keep their English labels.
