@@ -442,7 +442,9 @@ private slots:
     void quenby_in_spanish() {
         ScriptedMessages messages;
         quenby::QuenbyWindow window(launcher::UpdateSource{}, home_ / "Sorvik", &messages);
+        expect_texts(&window, {"Descargando el actualizador"});
         QVERIFY(!window.run());
+        qt::save_png(&window, qt::screenshot_dir() + "/es_quenby.png");
         QCOMPARE(window.windowTitle(), QString("Quenby"));
         expect_texts(&window, {"Procesando", "No hay un servidor de actualizaciones configurado"});
         QCOMPARE(messages.texts(),
