@@ -243,6 +243,10 @@
         <source>Indirect costs</source>
         <translation>Costos indirectos</translation>
     </message>
+    <message>
+        <source>%1 - No. %2</source>
+        <translation>%1 - N.º %2</translation>
+    </message>
 </context>
 <context>
     <name>Files</name>
@@ -909,6 +913,10 @@
     <message>
         <source>pkexec was not found, so the updates cannot be installed with administrator rights; nothing was updated and no program was closed. Install the polkit package that provides pkexec, or have an administrator run &quot;velmora update install&quot;.</source>
         <translation>No se encontró pkexec, por lo que las actualizaciones no se pueden instalar con permisos de administrador; no se actualizó nada y no se cerró ningún programa. Instale el paquete de polkit que provee pkexec, o pida a un administrador que ejecute &quot;velmora update install&quot;.</translation>
+    </message>
+    <message>
+        <source>libsodium could not be initialised</source>
+        <translation>no se pudo inicializar libsodium</translation>
     </message>
 </context>
 <context>

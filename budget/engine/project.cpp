@@ -234,6 +234,7 @@ void diametros(Document& doc) {
     std::vector<Line> lines;
     Rows m = scan_quantities(doc, true, [&](int a, long long n, long long k, int d, int e) {
         std::string name = doc.obra[static_cast<size_t>(a)];
+        // Kept in English in the project's .dia file; shown through shown_label.
         if (n >= 2) name += " - No. " + std::to_string(k);
         lines.push_back({a, d, e, name, static_cast<int>(k)});
     });

@@ -308,6 +308,11 @@ std::optional<std::string> shown_label(const std::string& text) {
             return std::nullopt;
         return fill(vtr("Budget", shown), {text.substr(0, text.size() - suffix.size())});
     };
+    // "Valve box - No. 2": a unit of a component in the Diameters table.
+    const std::string unit = " - No. ";
+    if (size_t at = text.rfind(unit); at != std::string::npos && at > 0 && at + unit.size() < text.size() &&
+                                      text.find_first_not_of("0123456789", at + unit.size()) == std::string::npos)
+        return fill(vtr("Budget", "%1 - No. %2"), {text.substr(0, at), text.substr(at + unit.size())});
     if (auto t = suffixed(kInletSuffix, VT_NOOP("Budget", "%1 (inlet)"))) return t;
     if (auto t = suffixed(kOutletSuffix, VT_NOOP("Budget", "%1 (outlet)"))) return t;
     std::string shown = vtr("Budget", text.c_str());

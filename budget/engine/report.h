@@ -41,7 +41,8 @@ inline constexpr const char* kOutletSuffix = " (outlet)";
 // The tables keep their labels in English (the project files and the exported
 // workbook hold them); this is what a window shows for such a cell in the
 // user's language: a label of the report or of the indirect costs, a column
-// of the Diameters table ("Inlet fi 2"), a fitting row ("... (inlet)").
+// of the Diameters table ("Inlet fi 2") or one of its units ("Valve box -
+// No. 2"), a fitting row ("... (inlet)").
 // Nothing for any other text (data, numbers), which is shown as it is.
 std::optional<std::string> shown_label(const std::string& text);
 

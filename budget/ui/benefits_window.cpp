@@ -42,6 +42,8 @@ BenefitsWindow::BenefitsWindow(Document& doc, Messages& messages, QWidget* paren
         view_->grid_model()->set_display_format(c, "%.2n");
         view_->grid_model()->set_right_aligned(c, true);
     }
+    // Headers in the user's language may run longer than the widths kept.
+    view_->set_widen_to_fit(qt::GridView::Fit::Headers);
     view_->refresh();
     layout->addWidget(view_);
     auto* bar = new QHBoxLayout;

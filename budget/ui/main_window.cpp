@@ -280,7 +280,7 @@ void MainWindow::build_data_tabs() {
     data_tabs_->addTab(add_view(doc_.SG2), tr("System Components"));
     qt::GridView* diameters = add_view(doc_.SG3);
     diameters->grid_model()->set_locked_text("-----");
-    show_labels(diameters, [](int, int row) { return row == 0; });
+    show_labels(diameters, [](int col, int row) { return row == 0 || col == 1; });
     data_tabs_->addTab(diameters, tr("Diameters"));
     data_tabs_->addTab(add_view(doc_.SG4), tr("Main Pipeline"));
     data_tabs_->addTab(add_view(doc_.SG5), tr("Distribution Network"));

@@ -13,7 +13,7 @@ namespace {
 
 void ensure_sodium() {
     static const bool ready = sodium_init() >= 0;
-    if (!ready) throw std::runtime_error("libsodium could not be initialised");
+    if (!ready) throw std::runtime_error(vtr("Launcher", "libsodium could not be initialised"));
 }
 
 std::string_view trimmed(std::string_view text) {

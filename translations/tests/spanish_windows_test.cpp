@@ -8,6 +8,7 @@
 #include "common/provision.h"
 #include "common/textfile.h"
 #include "common/translate.h"
+#include "budget/ui/benefits_window.h"
 #include "budget/ui/components_editor.h"
 #include "budget/engine/project.h"
 #include "budget/engine/report_export.h"
@@ -383,6 +384,9 @@ private slots:
         qt::save_png(&materials, qt::screenshot_dir() + "/es_budget_materials.png");
         materials.hide();
         QCOMPARE(shown(window.view(window.document().SG9), 0, 1), QString("Mano de obra calificada"));
+        window.benefits_window()->show();
+        qt::save_png(window.benefits_window(), qt::screenshot_dir() + "/es_budget_benefits.png");
+        window.benefits_window()->hide();
 
         // The example project: the dialog's filter, the tables' labels and
         // the report in Spanish; the files keep their English labels.
@@ -394,6 +398,7 @@ private slots:
         budget::Document& d = window.document();
         QCOMPARE(shown(window.view(d.SG1), 0, 0), QString("Comunidad"));
         QCOMPARE(shown(window.view(d.SG3), 2, 0), QString("Ø entrada 1"));
+        QCOMPARE(shown(window.view(d.SG3), 1, 2), QString("Break pressure tank - N.º 1"));
         QCOMPARE(shown(window.view(d.SG8), 0, 7), QString("Supervisión"));
         window.data_tabs()->setCurrentIndex(4);
         qt::save_png(&window, qt::screenshot_dir() + "/es_budget_distribution.png");
