@@ -965,6 +965,150 @@
         <source>Profile from node %1 to its outlet</source>
         <translation>Perfil desde el nudo %1 hasta su descarga</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; in pipes #%2</source>
+        <translation>&quot;%1&quot; en los tramos N.º %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; in pipe #%2</source>
+        <translation>&quot;%1&quot; en el tramo N.º %2</translation>
+    </message>
+    <message>
+        <source>Materials with no line in manning.dat (Settings, Options, Manning coefficients): %1</source>
+        <translation>Materiales sin línea en manning.dat (Configuración, Opciones, Coeficientes de Manning): %1</translation>
+    </message>
+    <message>
+        <source>The length of pipe #%1 is 0: its slope cannot be calculated</source>
+        <translation>La longitud del tramo N.º %1 es 0: no se puede calcular su pendiente</translation>
+    </message>
+    <message>
+        <source>The pipe table has changed since the last calculation: calculate the network again</source>
+        <translation>La tabla de tramos cambió desde el último cálculo: calcule la red nuevamente</translation>
+    </message>
+    <message>
+        <source>The network cannot be calculated: the flow of pipes #%1 does not reach an outlet node (a closed loop or no outlet)</source>
+        <translation>No se puede calcular la red: el caudal de los tramos N.º %1 no llega a un nudo de descarga (un circuito cerrado o sin descarga)</translation>
+    </message>
+    <message>
+        <source>The population of pipe #%1 (%2) is outside the range 0 to 65535 that a section can hold</source>
+        <translation>La población del tramo N.º %1 (%2) está fuera del rango de 0 a 65535 que admite un tramo</translation>
+    </message>
+    <message>
+        <source>It is not possible to calculate with the current data in pipe #%1</source>
+        <translation>No es posible calcular con los datos actuales en el tramo N.º %1</translation>
+    </message>
+    <message>
+        <source>The Manning coefficient of pipe #%1 is 0: the velocity cannot be calculated</source>
+        <translation>El coeficiente de Manning del tramo N.º %1 es 0: no se puede calcular la velocidad</translation>
+    </message>
+    <message>
+        <source>Trench Level [m]= %1</source>
+        <translation>Cota de fondo [m]= %1</translation>
+    </message>
+    <message>
+        <source>Trench Depth [m]= %1</source>
+        <translation>Profundidad de zanja [m]= %1</translation>
+    </message>
+    <message>
+        <source>Diameter [%1]= %2</source>
+        <translation>Diámetro [%1]= %2</translation>
+    </message>
+    <message>
+        <source>the drawing has %1 lines; every pipeline takes five lines</source>
+        <translation>el dibujo tiene %1 líneas; cada tubería ocupa cinco líneas</translation>
+    </message>
+    <message>
+        <source>pipeline %1 (lines %2 to %3) has lists of different lengths</source>
+        <translation>la tubería %1 (líneas %2 a %3) tiene listas de distinta longitud</translation>
+    </message>
+    <message>
+        <source>line %1: the coordinate &quot;%2&quot; is not a whole number</source>
+        <translation>línea %1: la coordenada &quot;%2&quot; no es un número entero</translation>
+    </message>
+    <message>
+        <source>Main pipeline files (*.sew)</source>
+        <translation>Archivos de tubería principal (*.sew)</translation>
+    </message>
+    <message>
+        <source>All Files (*.*)</source>
+        <translation>Todos los archivos (*.*)</translation>
+    </message>
+    <message>
+        <source>line %1 has %2 fields; a pipe has at most %3</source>
+        <translation>la línea %1 tiene %2 campos; un tramo tiene como máximo %3</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>expected %1 lines with one number each, found %2 lines</source>
+        <translation>se esperaban %1 líneas con un número cada una; se encontraron %2 líneas</translation>
+    </message>
+    <message>
+        <source>line %1 &quot;%2&quot; is not a number</source>
+        <translation>la línea %1 &quot;%2&quot; no es un número</translation>
+    </message>
+    <message>
+        <source>the pipe catalogue is missing</source>
+        <translation>falta el catálogo de tuberías</translation>
+    </message>
+    <message>
+        <source>Excel workbook (*.xlsx)</source>
+        <translation>Libro de Excel (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Commas separated values (*.csv)</source>
+        <translation>Valores separados por comas (*.csv)</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Sin título</translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <translation>Planta</translation>
+    </message>
+    <message>
+        <source>Profiles</source>
+        <translation>Perfiles</translation>
+    </message>
+    <message>
+        <source>Future situation</source>
+        <translation>Situación futura</translation>
+    </message>
+    <message>
+        <source>Current situation</source>
+        <translation>Situación actual</translation>
+    </message>
+    <message>
+        <source>SWMM input file (*.inp)</source>
+        <translation>Archivo de entrada de SWMM (*.inp)</translation>
+    </message>
+    <message>
+        <source>The results are out of date: the data changed after the last calculation. Press &quot;To Calculate&quot; again before exporting.</source>
+        <translation>Los resultados no están actualizados: los datos cambiaron después del último cálculo. Pulse nuevamente &quot;Calcular&quot; antes de exportar.</translation>
+    </message>
+    <message>
+        <source>The results table does not hold the flows of the last calculation. Press &quot;To Calculate&quot; again before exporting.</source>
+        <translation>La tabla de resultados no contiene los caudales del último cálculo. Pulse nuevamente &quot;Calcular&quot; antes de exportar.</translation>
+    </message>
+    <message>
+        <source>manhole</source>
+        <translation>pozo de visita</translation>
+    </message>
+    <message>
+        <source>pipe</source>
+        <translation>tramo</translation>
+    </message>
+    <message>
+        <source>The manhole &apos;%1&apos; is named like the %2 inlet of manhole &apos;%3&apos;: rename it.</source>
+        <translation>El pozo de visita &apos;%1&apos; tiene el mismo nombre que la entrada %2 del pozo de visita &apos;%3&apos;: cámbiele el nombre.</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -1709,6 +1853,58 @@
     <message>
         <source>Community [%]</source>
         <translation>Comunidad [%]</translation>
+    </message>
+    <message>
+        <source>Designing Period</source>
+        <translation>Período de diseño</translation>
+    </message>
+    <message>
+        <source>Years</source>
+        <translation>Años</translation>
+    </message>
+    <message>
+        <source>Annual Growth Rate</source>
+        <translation>Tasa de crecimiento anual</translation>
+    </message>
+    <message>
+        <source>Daily Usage</source>
+        <translation>Dotación diaria</translation>
+    </message>
+    <message>
+        <source>L/capita/day</source>
+        <translation>L/hab/día</translation>
+    </message>
+    <message>
+        <source>Contribution to the Flow</source>
+        <translation>Coeficiente de retorno</translation>
+    </message>
+    <message>
+        <source>Illegal Connections Q</source>
+        <translation>Q por conexiones ilícitas</translation>
+    </message>
+    <message>
+        <source>Infiltration Q/Manhole</source>
+        <translation>Q de infiltración por pozo</translation>
+    </message>
+    <message>
+        <source>L/day</source>
+        <translation>L/día</translation>
+    </message>
+    <message>
+        <source>Min Slope</source>
+        <translation>Pendiente mínima</translation>
+    </message>
+    <message>
+        <source>Trench Depth</source>
+        <translation>Profundidad de zanja</translation>
+    </message>
+    <message>
+        <source>Meter</source>
+        <translation>Metro</translation>
+    </message>
+    <message>
+        <source>Tractive Force</source>
+        <translation>Fuerza tractiva</translation>
     </message>
     <message>
         <source>Others [%]</source>

@@ -49,13 +49,21 @@ bool materials_known(const Document& doc, Messages& messages) {
         it->second.push_back(r - 1);
     }
     if (missing.empty()) return true;
-    std::string text = "Materials with no line in manning.dat (Settings, Options, Manning coefficients): ";
+    // One text per material ("\"Clay\" in pipes #3,5"), joined after the
+    // heading, so each part is translated whole.
+    std::string list;
     for (size_t i = 0; i < missing.size(); ++i) {
         const auto& [material, pipes] = missing[i];
-        text += (i ? "; \"" : "\"") + material + "\" in pipe" + (pipes.size() > 1 ? "s #" : " #");
-        for (size_t k = 0; k < pipes.size(); ++k) text += (k ? "," : "") + std::to_string(pipes[k]);
+        std::string numbers;
+        for (size_t k = 0; k < pipes.size(); ++k) numbers += (k ? "," : "") + std::to_string(pipes[k]);
+        list += (i ? "; " : "") + fill(pipes.size() > 1 ? vtr("Marulet", "\"%1\" in pipes #%2")
+                                                      : vtr("Marulet", "\"%1\" in pipe #%2"),
+                                       {material, numbers});
     }
-    messages.warning("Warning", text);
+    messages.warning("Warning",
+                     fill(vtr("Marulet", "Materials with no line in manning.dat (Settings, Options, Manning "
+                                         "coefficients): %1"),
+                          {list}));
     return false;
 }
 
@@ -67,8 +75,9 @@ void fill_lengths_and_diameters(Document& doc) {
     for (int k = 1; k <= nl; ++k) {
         double length = numtext::read_strict(doc.SG4(kLength, k + 1));
         if (length == 0)
-            throw CalculationStop("Error", "The length of pipe #" + std::to_string(k) +
-                                               " is 0: its slope cannot be calculated");
+            throw CalculationStop("Error", fill(vtr("Marulet", "The length of pipe #%1 is 0: its slope cannot be "
+                                                               "calculated"),
+                                                {std::to_string(k)}));
         doc.longitud.push_back(length);
         doc.diametro.push_back(numtext::read_strict(doc.SG4(kInternalInch, k + 1)));
     }
@@ -116,8 +125,8 @@ Outcome run_view(Document& doc, Messages& messages, Progress& progress, bool fut
 Outcome run_view_passes(Document& doc, Messages& messages, Progress& progress, bool future) {
     return guarded(messages, [&] {
         if (!same_network(doc))
-            throw CalculationStop("Warning", "The pipe table has changed since the last calculation: "
-                                             "calculate the network again");
+            throw CalculationStop("Warning", vtr("Marulet", "The pipe table has changed since the last "
+                                                            "calculation: calculate the network again"));
         const int nl = data_rows(doc);
         for (int k = 1; k <= nl; ++k) write_population(doc, k + 1, view_population(doc, k + 1, future));
         fill_lengths_and_diameters(doc);

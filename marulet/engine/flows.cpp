@@ -1,6 +1,7 @@
 #include "marulet/engine/flows.h"
 
 #include "common/numtext.h"
+#include "common/translate.h"
 
 #include <cmath>
 #include <unordered_map>
@@ -177,18 +178,19 @@ void build_routes(Document& doc) {
         if (!covered[static_cast<size_t>(k)]) stranded.push_back(k + 1);
     if (!stranded.empty()) {
         doc.RutaList.clear();
-        throw CalculationStop("Warning", "The network cannot be calculated: the flow of pipes #" +
-                                             join_numbers(stranded) +
-                                             " does not reach an outlet node (a closed loop or no outlet)");
+        throw CalculationStop("Warning", fill(vtr("Marulet", "The network cannot be calculated: the flow of "
+                                                             "pipes #%1 does not reach an outlet node (a closed "
+                                                             "loop or no outlet)"),
+                                              {join_numbers(stranded)}));
     }
 }
 
 unsigned population(double households, double people_per_house, double growth_rate, double exponent, int pipe) {
     double p = std::nearbyint(households * people_per_house * std::pow(1 + growth_rate / 100, exponent));
     if (!(p >= 0 && p <= 65535))
-        throw CalculationStop("Warning", "The population of pipe #" + std::to_string(pipe) + " (" +
-                                             numtext::format_general(p) +
-                                             ") is outside the range 0 to 65535 that a section can hold");
+        throw CalculationStop("Warning", fill(vtr("Marulet", "The population of pipe #%1 (%2) is outside the "
+                                                             "range 0 to 65535 that a section can hold"),
+                                              {std::to_string(pipe), numtext::format_general(p)}));
     return static_cast<unsigned>(p);
 }
 

@@ -1,6 +1,7 @@
 #include "marulet/engine/hydraulics.h"
 
 #include "common/numtext.h"
+#include "common/translate.h"
 #include "marulet/engine/flows.h"
 
 #include <array>
@@ -71,11 +72,17 @@ PipeResult finish(double d, double theta, double r, double v, double tau, double
 
 std::string pipe_text(int k) { return std::to_string(k); }
 
+// A pipe whose slope search found no slope meeting the limits.
+std::string not_calculable(int k) {
+    return fill(vtr("Marulet", "It is not possible to calculate with the current data in pipe #%1"), {pipe_text(k)});
+}
+
 double manning_of(const Document& doc, int k) {
     double n = valor(doc.ZCSG5, kResManning, k + 1);
     if (n == 0)
-        throw CalculationStop("Error", "The Manning coefficient of pipe #" + pipe_text(k) +
-                                           " is 0: the velocity cannot be calculated");
+        throw CalculationStop("Error", fill(vtr("Marulet", "The Manning coefficient of pipe #%1 is 0: the "
+                                                           "velocity cannot be calculated"),
+                                            {pipe_text(k)}));
     return n;
 }
 
@@ -122,7 +129,7 @@ bool final_pass(Document& doc, SituationLists& lists, Messages& messages, Progre
         keep(lists, i, res);
         advance_progress(doc, progress);
         if (res.iterations == kIterationCap) {
-            messages.error_box("AVISO", "It is not possible to calculate with the current data in pipe #" + pipe_text(k));
+            messages.error_box("AVISO", not_calculable(k));
             return false;
         }
         z.set_cell(kResMeanFlow, row, fixed2(lists.qm[i]));
@@ -219,8 +226,7 @@ PipeResult adjust_slope(const BisectionInput& in, double step, int pipe) {
         tau = r * 1000 * slope / 100;
         if (i == kIterationCap || stored_less(v, in.min_velocity) || stored_less(tau, in.min_tractive_force)) {
             if (++raises > kRaiseLimit)
-                throw CalculationStop("AVISO", "It is not possible to calculate with the current data in pipe #" +
-                                                   pipe_text(pipe));
+                throw CalculationStop("AVISO", not_calculable(pipe));
             slope = stored(slope + step);
             root = std::sqrt(slope / 100);
             lo = 0.0001;

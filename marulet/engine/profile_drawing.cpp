@@ -1,6 +1,7 @@
 #include "marulet/engine/profile_drawing.h"
 
 #include "common/numtext.h"
+#include "common/translate.h"
 
 #include <algorithm>
 #include <cmath>
@@ -228,9 +229,9 @@ std::optional<ProfileReadout> profile_readout(const Document& doc, const Profile
     const double invert = (f.height - f.bottom - 20 - invert_y) / f.ky + f.ymin1;
     ProfileReadout out;
     out.panels = {"X:Z= " + two_decimals(distance) + ":" + two_decimals(ground),
-                  "Trench Level [m]= " + two_decimals(invert),
-                  "Trench Depth [m]= " + two_decimals(ground - invert),
-                  "Diameter [" + doc.unidaddiametro + "]= " + best->diam};
+                  fill(vtr("Marulet", "Trench Level [m]= %1"), {two_decimals(invert)}),
+                  fill(vtr("Marulet", "Trench Depth [m]= %1"), {two_decimals(ground - invert)}),
+                  fill(vtr("Marulet", "Diameter [%1]= %2"), {doc.unidaddiametro, best->diam})};
     out.ground = {static_cast<double>(mx), ground_y};
     out.invert = {static_cast<double>(mx), invert_y};
     return out;

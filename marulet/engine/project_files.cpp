@@ -32,20 +32,20 @@ PlanLists read_drawing(const FileSource& files, const fs::path& file) {
     PlanLists plan;
     auto lines = files.lines(file);
     if (lines.size() % 5 != 0)
-        throw malformed(file, "the drawing has " + std::to_string(lines.size()) +
-                                  " lines; every pipeline takes five lines");
+        throw malformed(file, fill(vtr("Marulet", "the drawing has %1 lines; every pipeline takes five lines"),
+                                   {std::to_string(lines.size())}));
     for (size_t g = 0; g < lines.size(); g += 5) {
         std::vector<std::vector<std::string>> lists;
         for (size_t i = 0; i < 5; ++i) lists.push_back(commatext::read_line(lines[g + i]));
         for (size_t i = 1; i < 5; ++i)
             if (lists[i].size() != lists[0].size())
-                throw malformed(file, "pipeline " + std::to_string(g / 5 + 1) + " (lines " + std::to_string(g + 1) +
-                                          " to " + std::to_string(g + 5) + ") has lists of different lengths");
+                throw malformed(file, fill(vtr("Marulet", "pipeline %1 (lines %2 to %3) has lists of different lengths"),
+                                           {std::to_string(g / 5 + 1), std::to_string(g + 1), std::to_string(g + 5)}));
         for (size_t i = 0; i < 2; ++i)
             for (const auto& v : lists[i])
                 if (!numtext::is_integer(v))
-                    throw malformed(file, "line " + std::to_string(g + i + 1) + ": the coordinate \"" + v +
-                                              "\" is not a whole number");
+                    throw malformed(file, fill(vtr("Marulet", "line %1: the coordinate \"%2\" is not a whole number"),
+                                               {std::to_string(g + i + 1), v}));
         plan.tramosx.push_back(std::move(lists[0]));
         plan.tramosy.push_back(std::move(lists[1]));
         plan.tramosz.push_back(std::move(lists[2]));
@@ -65,6 +65,10 @@ bool may_discard(Document& doc, Messages& messages, FileDialogs& dialogs, const 
 }
 
 }  // namespace
+
+std::string project_filter() {
+    return vtr("Marulet", "Main pipeline files (*.sew)") + "|*.sew|" + vtr("Marulet", "All Files (*.*)") + "|*.*";
+}
 
 textfile::AtomicGroup project_group(const Document& doc, const fs::path& filename) {
     const fs::path sew = with_ext(filename, ".sew");
@@ -147,8 +151,8 @@ void open_project(Document& doc, const fs::path& file, int filter_index, const F
     for (size_t i = 0; i < lines.size(); ++i) {
         size_t fields = commatext::read_line(lines[i]).size();
         if (fields > static_cast<size_t>(kPipeCols))
-            throw malformed(gst, "line " + std::to_string(i + 1) + " has " + std::to_string(fields) +
-                                     " fields; a pipe has at most " + std::to_string(kPipeCols));
+            throw malformed(gst, fill(vtr("Marulet", "line %1 has %2 fields; a pipe has at most %3"),
+                                      {std::to_string(i + 1), std::to_string(fields), std::to_string(kPipeCols)}));
     }
     const fs::path gsc = with_ext(file, ".gsc");
     PlanLists plan;
@@ -180,7 +184,7 @@ void open_project(Document& doc, const fs::path& file, int filter_index, const F
 
 bool open_command(Document& doc, Messages& messages, FileDialogs& dialogs, const fs::path& projects_dir) {
     if (!may_discard(doc, messages, dialogs, projects_dir)) return false;
-    FileDialogRequest request{"Open", kProjectFilter, 1, projects_dir, "", "sew"};
+    FileDialogRequest request{vtr("Marulet", "Open"), project_filter(), 1, projects_dir, "", "sew"};
     auto choice = dialogs.open(request);
     if (!choice || !fs::exists(choice->path)) return false;
     try {
@@ -213,7 +217,8 @@ bool save_as_command(Document& doc, Messages& messages, FileDialogs& dialogs, co
         messages.notice(vtr("Marulet", "Enter the project name"));
         return false;
     }
-    FileDialogRequest request{"Save as", kProjectFilter, 1, projects_dir, doc.project_file.stem().string(), "sew"};
+    FileDialogRequest request{vtr("Marulet", "Save as"), project_filter(), 1, projects_dir,
+                              doc.project_file.stem().string(), "sew"};
     auto choice = dialogs.save(request);
     if (!choice) return false;
     try {

@@ -13,6 +13,9 @@
 namespace velmora::marulet {
 
 inline constexpr const char* kProjectFilter = "Main pipeline files (*.sew)|*.sew|All Files (*.*)|*.*";
+// The same filter with its descriptions in the user's language (the patterns
+// never change), as the Open and Save as dialogs show it.
+std::string project_filter();
 
 // `salvar`: writes the four files for the folder and base name of filename,
 // all or none; the current project file becomes filename with ".sew".

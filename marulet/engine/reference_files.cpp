@@ -26,13 +26,13 @@ std::vector<double> read_numbers(const fs::path& file, size_t count) {
     auto lines = textfile::read_lines(file);
     if (lines.size() < count)
         throw FileError(textfile::file_message(
-            file, "expected " + std::to_string(count) + " lines with one number each, found " +
-                      std::to_string(lines.size()) + " lines"));
+            file, fill(vtr("Marulet", "expected %1 lines with one number each, found %2 lines"),
+                       {std::to_string(count), std::to_string(lines.size())})));
     std::vector<double> values;
     for (size_t i = 0; i < count; ++i) {
         if (!numtext::is_number(lines[i]))
             throw FileError(textfile::file_message(
-                file, "line " + std::to_string(i + 1) + " \"" + lines[i] + "\" is not a number"));
+                file, fill(vtr("Marulet", "line %1 \"%2\" is not a number"), {std::to_string(i + 1), lines[i]})));
         values.push_back(numtext::read_strict(lines[i]));
     }
     return values;
@@ -90,7 +90,8 @@ std::vector<std::string> default_manning_lines() { return {"PVC,0.009,0", "Concr
 
 std::vector<std::string> default_units_lines(bool reset_variant) {
     std::vector<std::vector<std::string>> rows = {
-        {"Quantity measured", "Unit", "Symbol"},
+        // The header row is shown in the user's language; the file keeps English.
+        {VT_NOOP("Table", "Quantity measured"), VT_NOOP("Table", "Unit"), VT_NOOP("Table", "Symbol")},
         reset_variant ? std::vector<std::string>{"Length (L)", "meter", "m"}
                       : std::vector<std::string>{"Length (LEN)", "meter", "m"},
         reset_variant ? std::vector<std::string>{"Internal Diameter (ID)", "milimeter", "mm"}
@@ -129,7 +130,7 @@ void load_reference_data(Document& doc, const fs::path& database_dir) {
     // 1. Catalogue: must be there; never written.
     fs::path catalogue_file = locate(database_dir, kCatalogueFile);
     if (!fs::exists(catalogue_file))
-        throw FileError(textfile::file_message(catalogue_file, "the pipe catalogue is missing"));
+        throw FileError(textfile::file_message(catalogue_file, vtr("Marulet", "the pipe catalogue is missing")));
     Grid catalogue;
     catalogue.load_lines(textfile::read_lines(catalogue_file), 0, commatext::Dialect::CommasOnly, true);
 
@@ -186,15 +187,17 @@ void start_up(Document& doc, const fs::path& database_dir) {
 OptionsDialog::OptionsDialog(fs::path database_dir)
     : parameters(3, 10, 1, 2), materials(3, 2, 1, 0), units(3, 8, 1, 0), dir_(std::move(database_dir)) {
     parameters.set_row(0, {VT_NOOP("Table", "Description"), VT_NOOP("Table", "Unit"), VT_NOOP("Table", "Quantity")});
-    const char* rows[9][2] = {{"Designing Period", "Years"},
-                              {"Annual Growth Rate", "%"},
-                              {"Daily Usage", "L/capita/day"},
-                              {"Contribution to the Flow", "%"},
-                              {"Illegal Connections Q", "L/capita/day"},
-                              {"Infiltration Q/Manhole", "L/day"},
-                              {"Min Slope", "%"},
-                              {"Trench Depth", "Meter"},
-                              {"Tractive Force", "Kg/M^2"}};
+    // The two first columns are fixed: kept in English here and shown in the
+    // user's language by the grid, like headers.
+    const char* rows[9][2] = {{VT_NOOP("Table", "Designing Period"), VT_NOOP("Table", "Years")},
+                              {VT_NOOP("Table", "Annual Growth Rate"), "%"},
+                              {VT_NOOP("Table", "Daily Usage"), VT_NOOP("Table", "L/capita/day")},
+                              {VT_NOOP("Table", "Contribution to the Flow"), "%"},
+                              {VT_NOOP("Table", "Illegal Connections Q"), VT_NOOP("Table", "L/capita/day")},
+                              {VT_NOOP("Table", "Infiltration Q/Manhole"), VT_NOOP("Table", "L/day")},
+                              {VT_NOOP("Table", "Min Slope"), "%"},
+                              {VT_NOOP("Table", "Trench Depth"), VT_NOOP("Table", "Meter")},
+                              {VT_NOOP("Table", "Tractive Force"), "Kg/M^2"}};
     for (int i = 0; i < 9; ++i) parameters.set_row(i + 1, {rows[i][0], rows[i][1]});
     parameters.set_col_width(0, 160);
     parameters.set_col_width(1, 70);

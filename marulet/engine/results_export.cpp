@@ -24,6 +24,11 @@ void put_table(Worksheet& sheet, const Grid& g) { sheet.put_grid(g, 0, 0, true, 
 
 }  // namespace
 
+std::string export_filter() {
+    return vtr("Marulet", "Excel workbook (*.xlsx)") + "|*.xlsx|" + vtr("Marulet", "Commas separated values (*.csv)") +
+           "|*.csv";
+}
+
 Workbook results_workbook(const Document& doc) {
     Workbook book;
     Worksheet& data = book.add_sheet("Data");
@@ -58,7 +63,7 @@ bool write_workbook(const Document& doc, const fs::path& file) {
 bool export_command(Document& doc, Messages& messages, FileDialogs& dialogs, const fs::path& projects_dir) {
     static const char* const kExtensions[] = {"xlsx", "csv"};
     FileDialogRequest request;
-    request.filter = kExportFilter;
+    request.filter = export_filter();
     request.filter_index = doc.export_filter;
     request.default_ext = kExtensions[doc.export_filter - 1];
     request.initial_dir = doc.project_file.empty() ? projects_dir : doc.project_file.parent_path();

@@ -14,6 +14,8 @@ namespace velmora::marulet {
 // as .xlsx only: there is no 97-2003 (.xls) entry, and a name typed with
 // ".xls" is saved as ".xlsx" (workbook_file).
 inline constexpr const char* kExportFilter = "Excel workbook (*.xlsx)|*.xlsx|Commas separated values (*.csv)|*.csv";
+// The same filter with its descriptions in the user's language.
+std::string export_filter();
 
 // The workbook of the two tables as shown (hidden columns left out).
 Workbook results_workbook(const Document& doc);

@@ -17,7 +17,7 @@ TableDisplay results_display() {
 Printout results_printout(Document& doc, PlanEditor& editor, Messages& messages, Progress& progress,
                           const PrintRequest& request) {
     TitleBlock title;
-    title.project = doc.project_file.empty() ? "Untitled" : doc.project_file.stem().string();
+    title.project = doc.project_file.empty() ? vtr("Marulet", "Untitled") : doc.project_file.stem().string();
     title.program = "Marulet";
     title.date = request.date.empty() ? print_date() : request.date;
     Printout printout(title);
@@ -27,10 +27,10 @@ Printout results_printout(Document& doc, PlanEditor& editor, Messages& messages,
         // the pipe table; "Not to scale" for a sketched plan.
         const auto metres = plan_scale(plan_segments(doc.plan.tramosx, doc.plan.tramosy, doc.plan.tramosnudos, doc.SG4, kFrom));
         printout.add_drawing(
-            "Plan", area.width, area.height, [&doc, &editor](Canvas& c) { trazargrafica(editor, doc, c, 1, 1); },
+            vtr("Marulet", "Plan"), area.width, area.height, [&doc, &editor](Canvas& c) { trazargrafica(editor, doc, c, 1, 1); },
             metres.value_or(0));
         const bool grid = request.showgrid;
-        printout.add_drawing("Profiles", kPrintProfileWidth, kPrintProfileHeight, [&doc, grid](Canvas& c) {
+        printout.add_drawing(vtr("Marulet", "Profiles"), kPrintProfileWidth, kPrintProfileHeight, [&doc, grid](Canvas& c) {
             dibujarperfiles(doc, c, 1, 1, kPrintProfileWidth, kPrintProfileHeight, grid);
         });
         const std::string head = request.route;
@@ -43,9 +43,9 @@ Printout results_printout(Document& doc, PlanEditor& editor, Messages& messages,
     if (request.tables) {
         const TableDisplay shown = results_display();
         view_future(doc, messages, progress);
-        PrintTable future = table_from_grid(doc.ZCSG5, "Future situation", -1, &shown);
+        PrintTable future = table_from_grid(doc.ZCSG5, vtr("Marulet", "Future situation"), -1, &shown);
         view_current(doc, messages, progress);
-        PrintTable current = table_from_grid(doc.ZCSG5, "Current situation", -1, &shown);
+        PrintTable current = table_from_grid(doc.ZCSG5, vtr("Marulet", "Current situation"), -1, &shown);
         future.key_columns = current.key_columns = 2;
         printout.add_table(std::move(future));
         printout.add_table(std::move(current));

@@ -39,23 +39,28 @@ const SituationLists* shown_flows(const Document& doc, int nl) {
 
 }  // namespace
 
+std::string swmm_filter() { return vtr("Marulet", "SWMM input file (*.inp)") + "|*.inp"; }
+
 std::vector<std::string> swmm_lines(const Document& doc) {
-    const std::string again = " Press \"To Calculate\" again before exporting.";
     if (doc.calculated_inputs.empty())
         throw CommandError(vtr("Marulet", "There is no complete calculation to export. Press \"To Calculate\" first."));
     if (results_out_of_date(doc))
-        throw CommandError("The results are out of date: the data changed after the last calculation." + again);
+        throw CommandError(vtr("Marulet", "The results are out of date: the data changed after the last calculation. "
+                                          "Press \"To Calculate\" again before exporting."));
     const int nl = data_rows(doc);
     const Grid& res = doc.ZCSG5;
     const SituationLists* flows = shown_flows(doc, nl);
     if (nl == 0 || res.row_count() < nl + 2 || doc.diametro.size() < static_cast<size_t>(nl) || !flows)
-        throw CommandError("The results table does not hold the flows of the last calculation." + again);
+        throw CommandError(vtr("Marulet", "The results table does not hold the flows of the last calculation. "
+                                          "Press \"To Calculate\" again before exporting."));
 
     struct Pipe {
         std::string id, from, to, length, manning;
         double start = 0, end = 0, diameter = 0, inflow = 0;
     };
     std::vector<Pipe> pipes;
+    // The kind of name in the shared message for a name the file cannot take.
+    const std::string manhole_word = vtr("Marulet", "manhole");
     std::map<std::string, double> ground, invert;
     std::map<std::string, int> leaving, arriving;
     std::vector<std::string> order;  // manholes in order of first mention
@@ -71,9 +76,9 @@ std::vector<std::string> swmm_lines(const Document& doc) {
         p.id = "P" + res(kResPipe, r);
         p.from = res(kResFrom, r);
         p.to = res(kResTo, r);
-        inp::require_id(p.from, "manhole", "SWMM");
-        inp::require_id(p.to, "manhole", "SWMM");
-        inp::require_id(p.id, "pipe", "SWMM");
+        inp::require_id(p.from, manhole_word, "SWMM");
+        inp::require_id(p.to, manhole_word, "SWMM");
+        inp::require_id(p.id, vtr("Marulet", "pipe"), "SWMM");
         p.length = res(kResLength, r);
         p.manning = res(kResManning, r);
         p.start = numtext::round_to(numtext::read_strict(res(kResStartLevel, r)), kLevelDecimals);
@@ -103,9 +108,11 @@ std::vector<std::string> swmm_lines(const Document& doc) {
         auto own = [&](const std::string& manhole, int seen) {
             const std::string id = seen == 0 ? manhole : manhole + "-" + p.id;
             if (seen > 0) {
-                inp::require_id(id, "manhole", "SWMM");
-                if (invert.count(id)) throw CommandError("The manhole '" + id + "' is named like the " + p.id +
-                                                         " inlet of manhole '" + manhole + "': rename it.");
+                inp::require_id(id, manhole_word, "SWMM");
+                if (invert.count(id))
+                    throw CommandError(fill(vtr("Marulet", "The manhole '%1' is named like the %2 inlet of manhole "
+                                                           "'%3': rename it."),
+                                            {id, p.id, manhole}));
             }
             manhole_of[id] = manhole;
             return id;
@@ -204,7 +211,7 @@ void write_swmm(const Document& doc, const std::filesystem::path& file) { textfi
 
 bool export_swmm_command(Document& doc, Messages& messages, FileDialogs& dialogs,
                          const std::filesystem::path& projects_dir) {
-    return inp::export_command([&] { return swmm_lines(doc); }, kSwmmFilter, projects_dir,
+    return inp::export_command([&] { return swmm_lines(doc); }, swmm_filter(), projects_dir,
                                doc.project_file.empty() ? doc.project_name : doc.project_file.stem().string(), dialogs,
                                messages);
 }

@@ -23,6 +23,8 @@
 namespace velmora::marulet {
 
 inline constexpr const char* kSwmmFilter = "SWMM input file (*.inp)|*.inp";
+// The same filter with its description in the user's language.
+std::string swmm_filter();
 
 // The file's lines. Throws CommandError (the message for the user) when there
 // is no complete calculation, when the data changed after it, or when a

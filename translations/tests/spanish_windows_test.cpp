@@ -20,7 +20,10 @@
 #include "kelvaro/ui/diameters_window.h"
 #include "kelvaro/ui/main_window.h"
 #include "kelvaro/ui/options_window.h"
+#include "marulet/engine/calculation.h"
+#include "marulet/engine/project_files.h"
 #include "marulet/engine/reference_files.h"
+#include "marulet/engine/results_print.h"
 #include "marulet/ui/main_window.h"
 #include "marulet/ui/options_window.h"
 #include "quenby/ui/quenby_window.h"
@@ -29,11 +32,16 @@
 #include "launcher/engine/updater.h"
 #include "launcher/ui/launcher_window.h"
 #include "qtcommon/page_printer.h"
+#include "qtcommon/qt_ports.h"
 #include "qtcommon/translation.h"
 #include "qtcommon/window_capture.h"
 #include "test_dir.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QPrinter>
+#include <QProcess>
+#include <QTimer>
 #include <QTabWidget>
 #include <QComboBox>
 #include <QLabel>
@@ -323,9 +331,96 @@ private slots:
         auto* options = window.options_window();
         options->show();
         expect_texts(options, {"Velocidad mínima", "Restablecer"});
+        // The design parameters' names, kept in English by the engine, are shown in Spanish.
+        bool parameter_shown = false;
+        for (auto* grid : options->findChildren<qt::GridView*>())
+            parameter_shown = parameter_shown || shown(grid, 0, 1) == "Período de diseño";
+        QVERIFY(parameter_shown);
         qt::save_png(options, qt::screenshot_dir() + "/es_marulet_options.png");
         options->hide();
         window.document().cambios = false;
+    }
+
+    // Marulet's engine messages reach the user in Spanish with their numbers
+    // filled in; the files written meanwhile stay English.
+    void marulet_messages_in_spanish() {
+        testing::TempDir dir;
+        textfile::write_lines(dir / "p.sew", {"Villa Alta"});
+        textfile::write_lines(dir / "p.gst", {"1,A,B"});
+        textfile::write_lines(dir / "p.gsc", {"1,2", "3,4", "100,99", "A,B", "i,i", "1,2", "3,5.5", "100,99", "B,C", "i,i"});
+        marulet::Document broken;
+        try {
+            marulet::open_project(broken, dir / "p.sew", 1);
+            QFAIL("a drawing with a broken coordinate was read");
+        } catch (const FileError& e) {
+            const QString text = QString::fromUtf8(e.what());
+            QVERIFY2(text.startsWith("Archivo \"") &&
+                         text.endsWith("p.gsc\": línea 7: la coordenada \"5.5\" no es un número entero"),
+                     qPrintable(text));
+        }
+
+        const Folders folders = Folders::from_environment();
+        const auto database = folders.database_dir(Program::Marulet);
+        provision_reference_files(std::filesystem::path(VELMORA_DATA_DIR) / "marulet", database);
+        marulet::Document doc;
+        marulet::start_up(doc, database);
+        marulet::open_project(doc, std::filesystem::path(VELMORA_DATA_DIR) / "marulet/examples/hillside_community.sew", 1);
+
+        // A material with no line in the material table: the warning box, as
+        // the window shows it, grabbed to look at.
+        const std::string material = doc.SG4(marulet::kMaterial, 3);
+        doc.SG4.set_cell(marulet::kMaterial, 3, "Clay");
+        doc.SG4.set_cell(marulet::kMaterial, 4, "Clay");
+        QString title, text;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            title = box->windowTitle();
+            text = box->text();
+            qt::save_png(box, qt::screenshot_dir() + "/es_marulet_warning.png");
+            box->accept();
+        });
+        poll.start(20);
+        qt::QtMessages boxes(nullptr, "Marulet");
+        NullProgress progress;
+        QCOMPARE(marulet::calcular(doc, boxes, progress), marulet::Outcome::Refused);
+        poll.stop();
+        QCOMPARE(title, QString("Advertencia"));
+        QCOMPARE(text, QString("Materiales sin línea en manning.dat (Configuración, Opciones, Coeficientes de "
+                               "Manning): \"Clay\" en los tramos N.º 2,3"));
+
+        // Calculated, printed in Spanish, and exported: the export keeps the English headers.
+        doc.SG4.set_cell(marulet::kMaterial, 3, material);
+        doc.SG4.set_cell(marulet::kMaterial, 4, material);
+        ScriptedMessages messages;
+        QCOMPARE(marulet::calcular(doc, messages, progress), marulet::Outcome::Done);
+        marulet::write_text_export(doc, dir / "results.csv");
+        const auto lines = textfile::read_lines(dir / "results.csv");
+        QVERIFY(lines.size() > 3);
+        QCOMPARE(QString::fromStdString(lines[0]), QString("Data"));
+        QVERIFY2(lines[1].rfind("Pipe #,", 0) == 0, lines[1].c_str());
+
+        marulet::PlanEditor editor(doc, messages);
+        marulet::PrintRequest request;
+        request.date = "2026-12-13";
+        doc.project_file.clear();  // printed as a project never saved
+        Printout printout = marulet::results_printout(doc, editor, messages, progress, request);
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        const QString pdf = qt::screenshot_dir() + "/es_marulet_print.pdf";
+        printer.setOutputFileName(pdf);
+        printer.setPageOrientation(QPageLayout::Landscape);
+        QCOMPARE(qt::print_printout(printer, printout), 4);
+        QProcess extract;
+        extract.start("pdftotext", {"-layout", pdf, "-"});
+        QVERIFY(extract.waitForFinished());
+        const QString printed = QString::fromUtf8(extract.readAllStandardOutput());
+        for (const char* wanted : {"Planta", "Perfiles", "Situación futura", "Situación actual", "Sin título", "Tirante"})
+            QVERIFY2(printed.contains(QString::fromUtf8(wanted)), wanted);
+        QVERIFY(!printed.contains("Future situation"));
+        QProcess::execute("pdftoppm", {"-png", "-r", "50", pdf, qt::screenshot_dir() + "/es_marulet_print"});
+        QVERIFY(messages.records().empty());
     }
 
     void tosquin_in_spanish() {
