@@ -3157,6 +3157,46 @@ Orvane</translation>
         <source>Reset</source>
         <translation>Restablecer</translation>
     </message>
+    <message>
+        <source>Length (L)</source>
+        <translation>Longitud (L)</translation>
+    </message>
+    <message>
+        <source>Length (LEN)</source>
+        <translation>Longitud (LONG.)</translation>
+    </message>
+    <message>
+        <source>Internal Diameter (ID)</source>
+        <translation>Diámetro interior (DI)</translation>
+    </message>
+    <message>
+        <source>Nominal Diameter (ND)</source>
+        <translation>Diámetro nominal (DN)</translation>
+    </message>
+    <message>
+        <source>Velocity</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>Flow</source>
+        <translation>Caudal</translation>
+    </message>
+    <message>
+        <source>meter</source>
+        <translation>metro</translation>
+    </message>
+    <message>
+        <source>milimeter</source>
+        <translation>milímetro</translation>
+    </message>
+    <message>
+        <source>meters per second</source>
+        <translation>metros por segundo</translation>
+    </message>
+    <message>
+        <source>liters per second</source>
+        <translation>litros por segundo</translation>
+    </message>
 </context>
 <context>
     <name>velmora::marulet::ui::PlanView</name>

@@ -10,6 +10,8 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace velmora::marulet::ui {
 
 namespace {
@@ -20,6 +22,20 @@ QWidget* page_with(QWidget* parent, QWidget* content, const QString& note = {}) 
     if (!note.isEmpty()) layout->addWidget(new QLabel(note, page));
     return page;
 }
+
+// The words of the units file as shipped and as "Reset" writes it: kept in
+// English in the file, shown translated in the (read-only) units table.
+[[maybe_unused]] const char* const kUnitWords[] = {
+    QT_TRANSLATE_NOOP("velmora::marulet::ui::OptionsWindow", "Length (L)"),
+    QT_TRANSLATE_NOOP("velmora::marulet::ui::OptionsWindow", "Length (LEN)"),
+    QT_TRANSLATE_NOOP("velmora::marulet::ui::OptionsWindow", "Internal Diameter (ID)"),
+    QT_TRANSLATE_NOOP("velmora::marulet::ui::OptionsWindow", "Nominal Diameter (ND)"),
+    QT_TRANSLATE_NOOP("velmora::marulet::ui::OptionsWindow", "Velocity"),
+    QT_TRANSLATE_NOOP("velmora::marulet::ui::OptionsWindow", "Flow"),
+    QT_TRANSLATE_NOOP("velmora::marulet::ui::OptionsWindow", "meter"),
+    QT_TRANSLATE_NOOP("velmora::marulet::ui::OptionsWindow", "milimeter"),
+    QT_TRANSLATE_NOOP("velmora::marulet::ui::OptionsWindow", "meters per second"),
+    QT_TRANSLATE_NOOP("velmora::marulet::ui::OptionsWindow", "liters per second")};
 }  // namespace
 
 OptionsWindow::OptionsWindow(Document* doc, Messages* messages, const std::filesystem::path& database_dir,
@@ -35,6 +51,8 @@ OptionsWindow::OptionsWindow(Document* doc, Messages* messages, const std::files
     stack_ = new QStackedWidget(this);
 
     parameters_ = new qt::GridView(&model_.parameters, this);
+    // The names run longer in other languages than in English.
+    parameters_->set_widen_to_fit(qt::GridView::Fit::Everything);
     connect(parameters_, &qt::GridView::key_released, this, [this](int, int c, int r) {
         if (c == 2 && r >= 1) model_.edit_parameter(r, model_.parameters(2, r));
     });
@@ -59,6 +77,7 @@ OptionsWindow::OptionsWindow(Document* doc, Messages* messages, const std::files
     stack_->addWidget(velocities);
 
     materials_ = new qt::GridView(&model_.materials, this);
+    materials_->set_widen_to_fit(qt::GridView::Fit::Headers);
     connect(materials_, &qt::GridView::key_released, this, [this](int, int c, int r) {
         if (c >= 0 && r >= 1) model_.edit_material(c, r, model_.materials(c, r));
     });
@@ -80,7 +99,8 @@ OptionsWindow::OptionsWindow(Document* doc, Messages* messages, const std::files
 
     auto* units_page = new QWidget(this);
     auto* units_layout = new QVBoxLayout(units_page);
-    units_ = new qt::GridView(&model_.units, units_page);
+    units_ = new qt::GridView(&units_shown_, units_page);
+    units_->set_widen_to_fit(qt::GridView::Fit::Everything);
     units_->grid_model()->set_read_only(true);
     unit_combo_ = new QComboBox(units_page);
     // Shown in the user's language; the unit files keep the English word.
@@ -89,7 +109,7 @@ OptionsWindow::OptionsWindow(Document* doc, Messages* messages, const std::files
     connect(unit_combo_, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (filling_ || index < 0) return;
         model_.choose_unit(unit_combo_->itemData(index).toString().toStdString(), *doc_);
-        units_->refresh();
+        show_units();
     });
     auto* combo_row = new QHBoxLayout;
     combo_row->addWidget(new QLabel(tr("Nominal Diameter (ND):"), units_page));
@@ -134,10 +154,18 @@ void OptionsWindow::show_fields() {
         unit_combo_->setCurrentIndex(k);
     parameters_->refresh();
     materials_->refresh();
-    units_->refresh();
-    units_->setColumnWidth(0, 170);
-    units_->setColumnWidth(1, 130);
+    show_units();
+    units_->setColumnWidth(0, std::max(units_->columnWidth(0), 170));
+    units_->setColumnWidth(1, std::max(units_->columnWidth(1), 130));
     filling_ = false;
+}
+
+void OptionsWindow::show_units() {
+    units_shown_ = model_.units;
+    for (int r = 1; r < units_shown_.row_count(); ++r)
+        for (int c = 0; c < 2 && c < units_shown_.col_count(); ++c)
+            if (!units_shown_(c, r).empty()) units_shown_.set_cell(c, r, tr(units_shown_(c, r).c_str()).toStdString());
+    units_->refresh();
 }
 
 void OptionsWindow::fill() {

@@ -48,6 +48,7 @@ public slots:
 
 private:
     void show_fields();
+    void show_units();
 
     Document* doc_;
     Messages* messages_;
@@ -61,6 +62,8 @@ private:
     qt::GridView* parameters_;
     qt::GridView* materials_;
     qt::GridView* units_;
+    // The units table as shown: the file's English words in the user's language.
+    Grid units_shown_;
     QLineEdit* fields_[3];
     QComboBox* unit_combo_;
     QPushButton* add_material_ = nullptr;

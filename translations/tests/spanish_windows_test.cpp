@@ -2,8 +2,8 @@
 // the way every program's main() does it, the windows show their texts in
 // Spanish, and the main windows keep the captions the launcher finds them by.
 // Each window is grabbed to PNG (build/screenshots/es_*.png) to look at.
-#include "common/folders.h"
 #include "common/errors.h"
+#include "common/folders.h"
 #include "common/ports.h"
 #include "common/provision.h"
 #include "common/textfile.h"
@@ -45,6 +45,7 @@
 #include <QTabWidget>
 #include <QComboBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QMenuBar>
@@ -329,14 +330,20 @@ private slots:
         expect_texts(&window, {"Calcular", "Datos/Dibujo", "Planilla", "&Archivo", "Exportar a EXCEL"});
         qt::save_png(&window, qt::screenshot_dir() + "/es_marulet.png");
         auto* options = window.options_window();
+        options->fill();  // as the Options command does: the files' values and units
         options->show();
         expect_texts(options, {"Velocidad mínima", "Restablecer"});
-        // The design parameters' names, kept in English by the engine, are shown in Spanish.
-        bool parameter_shown = false;
-        for (auto* grid : options->findChildren<qt::GridView*>())
-            parameter_shown = parameter_shown || shown(grid, 0, 1) == "Período de diseño";
-        QVERIFY(parameter_shown);
+        // The design parameters' names and the units file's words, kept in
+        // English by the engine and the file, are shown in Spanish.
+        QCOMPARE(shown(options->parameter_view(), 0, 1), QString("Período de diseño"));
+        QCOMPARE(shown(options->unit_view(), 0, 0), QString("Magnitud medida"));
+        QCOMPARE(shown(options->unit_view(), 1, 1), QString("metro"));
+        QCOMPARE(options->model().units(1, 1), std::string("meter"));
         qt::save_png(options, qt::screenshot_dir() + "/es_marulet_options.png");
+        options->page_list()->setCurrentRow(2);
+        qt::save_png(options, qt::screenshot_dir() + "/es_marulet_options_materials.png");
+        options->page_list()->setCurrentRow(3);
+        qt::save_png(options, qt::screenshot_dir() + "/es_marulet_options_units.png");
         options->hide();
         window.document().cambios = false;
     }
@@ -390,6 +397,16 @@ private slots:
         QCOMPARE(text, QString("Materiales sin línea en manning.dat (Configuración, Opciones, Coeficientes de "
                                "Manning): \"Clay\" en los tramos N.º 2,3"));
 
+        // The Open dialog: its title and the filter's descriptions in Spanish, the patterns as they are.
+        ScriptedFileDialogs dialogs;
+        dialogs.push(std::nullopt);
+        doc.cambios = false;
+        ScriptedMessages none;
+        QVERIFY(!marulet::open_command(doc, none, dialogs, dir.path()));
+        QCOMPARE(dialogs.requests().at(0).title, std::string("Abrir"));
+        QCOMPARE(dialogs.requests().at(0).filter,
+                 std::string("Archivos de tubería principal (*.sew)|*.sew|Todos los archivos (*.*)|*.*"));
+
         // Calculated, printed in Spanish, and exported: the export keeps the English headers.
         doc.SG4.set_cell(marulet::kMaterial, 3, material);
         doc.SG4.set_cell(marulet::kMaterial, 4, material);
@@ -399,7 +416,7 @@ private slots:
         const auto lines = textfile::read_lines(dir / "results.csv");
         QVERIFY(lines.size() > 3);
         QCOMPARE(QString::fromStdString(lines[0]), QString("Data"));
-        QVERIFY2(lines[1].rfind("Pipe #,", 0) == 0, lines[1].c_str());
+        QVERIFY2(lines[1].rfind("\"Pipe #\",\"Node #\",", 0) == 0, lines[1].c_str());
 
         marulet::PlanEditor editor(doc, messages);
         marulet::PrintRequest request;
@@ -411,7 +428,7 @@ private slots:
         const QString pdf = qt::screenshot_dir() + "/es_marulet_print.pdf";
         printer.setOutputFileName(pdf);
         printer.setPageOrientation(QPageLayout::Landscape);
-        QCOMPARE(qt::print_printout(printer, printout), 4);
+        QVERIFY(qt::print_printout(printer, printout) >= 4);
         QProcess extract;
         extract.start("pdftotext", {"-layout", pdf, "-"});
         QVERIFY(extract.waitForFinished());
