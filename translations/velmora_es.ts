@@ -1910,6 +1910,18 @@
         <source>Others [%]</source>
         <translation>Otros [%]</translation>
     </message>
+    <message>
+        <source>Nominal Diameter [in]</source>
+        <translation>Diámetro nominal [pulg]</translation>
+    </message>
+    <message>
+        <source>Nominal Diameter [mm]</source>
+        <translation>Diámetro nominal [mm]</translation>
+    </message>
+    <message>
+        <source>Internal Diameter [in]</source>
+        <translation>Diámetro interior [pulg]</translation>
+    </message>
 </context>
 <context>
     <name>Tosquin</name>

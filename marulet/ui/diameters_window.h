@@ -15,7 +15,12 @@ public:
     qt::GridView* view() const { return view_; }
 
 private:
+    void show_catalogue();
+
     Document* doc_;
+    // The catalogue as shown: its header row (English in the file) in the
+    // user's language.
+    Grid shown_;
     qt::GridView* view_;
 };
 

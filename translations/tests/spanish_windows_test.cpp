@@ -24,8 +24,10 @@
 #include "marulet/engine/project_files.h"
 #include "marulet/engine/reference_files.h"
 #include "marulet/engine/results_print.h"
+#include "marulet/ui/diameters_window.h"
 #include "marulet/ui/main_window.h"
 #include "marulet/ui/options_window.h"
+#include "marulet/ui/profile_view.h"
 #include "quenby/ui/quenby_window.h"
 #include "tosquin/ui/dialogs.h"
 #include "tosquin/ui/main_window.h"
@@ -345,6 +347,13 @@ private slots:
         options->page_list()->setCurrentRow(3);
         qt::save_png(options, qt::screenshot_dir() + "/es_marulet_options_units.png");
         options->hide();
+        // The catalogue's header row, English in the file, shown in Spanish.
+        auto* diameters = window.diameters_window();
+        diameters->refill();
+        diameters->show();
+        QCOMPARE(shown(diameters->view(), 2, 0), QString("Diámetro nominal [pulg]"));
+        qt::save_png(diameters, qt::screenshot_dir() + "/es_marulet_diameters.png");
+        diameters->hide();
         window.document().cambios = false;
     }
 
@@ -438,6 +447,25 @@ private slots:
         QVERIFY(!printed.contains("Future situation"));
         QProcess::execute("pdftoppm", {"-png", "-r", "50", pdf, qt::screenshot_dir() + "/es_marulet_print"});
         QVERIFY(messages.records().empty());
+
+        // The profile's readout in the status bar.
+        marulet::ui::Session session;
+        session.messages = &messages;
+        session.dialogs = &dialogs;
+        session.database_dir = database;
+        session.projects_dir = folders.projects_dir(Program::Marulet);
+        marulet::ui::MainWindow window(doc, session);
+        window.resize(1400, 860);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.tabs()->setCurrentIndex(2);
+        auto* profile = window.profile_view();
+        profile->readout_at(profile->width() / 5, profile->height() / 3);
+        QVERIFY2(window.status_panel(1)->text().startsWith("Cota de fondo [m]= "), qPrintable(window.status_panel(1)->text()));
+        QVERIFY(window.status_panel(2)->text().startsWith("Profundidad de zanja [m]= "));
+        QVERIFY(window.status_panel(3)->text().startsWith("Diámetro [\"]= "));
+        qt::save_png(&window, qt::screenshot_dir() + "/es_marulet_profile.png");
+        window.document().cambios = false;
     }
 
     void tosquin_in_spanish() {
