@@ -465,6 +465,8 @@ private slots:
         QVERIFY(window.status_panel(2)->text().startsWith("Profundidad de zanja [m]= "));
         QVERIFY(window.status_panel(3)->text().startsWith("Diámetro [\"]= "));
         qt::save_png(&window, qt::screenshot_dir() + "/es_marulet_profile.png");
+        window.tabs()->setCurrentIndex(1);
+        qt::save_png(&window, qt::screenshot_dir() + "/es_marulet_spreadsheet.png");
         window.document().cambios = false;
     }
 
