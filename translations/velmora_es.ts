@@ -930,14 +930,6 @@
         <translation>¡Debe ingresar todos los datos de las tuberías!</translation>
     </message>
     <message>
-        <source>Nodes with one inlet and more than one oulet: </source>
-        <translation>Nudos con una entrada y más de una salida: </translation>
-    </message>
-    <message>
-        <source>Pipes with incomplete Data: </source>
-        <translation>Tramos con datos incompletos: </translation>
-    </message>
-    <message>
         <source>Do you want to delete the nodes in red? If so, all the data will be reinitiated</source>
         <translation>¿Desea eliminar los nudos en rojo? Si lo hace, se reiniciarán todos los datos</translation>
     </message>
@@ -1108,6 +1100,14 @@
     <message>
         <source>The manhole &apos;%1&apos; is named like the %2 inlet of manhole &apos;%3&apos;: rename it.</source>
         <translation>El pozo de visita &apos;%1&apos; tiene el mismo nombre que la entrada %2 del pozo de visita &apos;%3&apos;: cámbiele el nombre.</translation>
+    </message>
+    <message>
+        <source>Nodes with one inlet and more than one oulet: %1</source>
+        <translation>Nudos con una entrada y más de una salida: %1</translation>
+    </message>
+    <message>
+        <source>Pipes with incomplete Data: %1</source>
+        <translation>Tramos con datos incompletos: %1</translation>
     </message>
 </context>
 <context>

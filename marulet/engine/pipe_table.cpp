@@ -159,14 +159,14 @@ bool DatosOK(Document& doc, Messages& messages) {
             branching.push_back(node);
     }
     if (!branching.empty()) {
-        std::string text = vtr("Marulet", "Nodes with one inlet and more than one oulet: ");
-        for (size_t i = 0; i < branching.size(); ++i) text += (i ? "," : "") + branching[i];
-        messages.warning("Warning", text);
+        std::string nodes;
+        for (size_t i = 0; i < branching.size(); ++i) nodes += (i ? "," : "") + branching[i];
+        messages.warning("Warning", fill(vtr("Marulet", "Nodes with one inlet and more than one oulet: %1"), {nodes}));
     }
     if (!incomplete.empty()) {
-        std::string text = vtr("Marulet", "Pipes with incomplete Data: ");
-        for (size_t i = 0; i < incomplete.size(); ++i) text += (i ? "," : "") + std::to_string(incomplete[i]);
-        messages.warning("Warning", text);
+        std::string pipes;
+        for (size_t i = 0; i < incomplete.size(); ++i) pipes += (i ? "," : "") + std::to_string(incomplete[i]);
+        messages.warning("Warning", fill(vtr("Marulet", "Pipes with incomplete Data: %1"), {pipes}));
     }
     return branching.empty() && incomplete.empty();
 }
