@@ -2,6 +2,7 @@
 
 #include "common/errors.h"
 #include "common/textfile.h"
+#include "common/translate.h"
 
 #include <algorithm>
 #include <cctype>
@@ -82,7 +83,7 @@ void FilesSnapshot::restore() const {
                 textfile::write_bytes_atomic(e.file, *e.bytes);
             } else {
                 std::error_code ec;
-                if (!fs::remove(e.file, ec) && ec) throw FileError(e.file.string() + ": cannot be removed");
+                if (!fs::remove(e.file, ec) && ec) throw FileError(fill(vtr("Files", "%1: cannot be removed"), {e.file.string()}));
             }
         });
     }
@@ -91,7 +92,7 @@ void FilesSnapshot::restore() const {
         if (std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.file == f; })) continue;
         attempt([&] {
             std::error_code ec;
-            if (!fs::remove(f, ec) && ec) throw FileError(f.string() + ": cannot be removed");
+            if (!fs::remove(f, ec) && ec) throw FileError(fill(vtr("Files", "%1: cannot be removed"), {f.string()}));
         });
     }
     if (!first_error.empty()) throw FileError(first_error);

@@ -1,24 +1,32 @@
 #include "common/inp_file.h"
 
 #include "common/errors.h"
-#include "common/textfile.h"
-
-#include "common/errors.h"
 #include "common/numtext.h"
+#include "common/textfile.h"
+#include "common/translate.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace velmora::inp {
 
+namespace {
+// The kinds of names the exports check (require_id's `what`), translated where
+// the message names them (a caller may give its `what` translated already).
+[[maybe_unused]] const char* const kNamedThings[] = {
+    VT_NOOP("Export", "node"), VT_NOOP("Export", "pipe"), VT_NOOP("Export", "manhole"),
+    VT_NOOP("Export", "chainage"), VT_NOOP("Export", "break pressure box reservoir")};
+}  // namespace
+
 std::string id_problem(const std::string& id) {
-    if (id.empty()) return "it is empty";
-    if (id.size() > kMaxIdLength) return "it is longer than " + std::to_string(kMaxIdLength) + " characters";
+    if (id.empty()) return vtr("Export", "it is empty");
+    if (id.size() > kMaxIdLength)
+        return fill(vtr("Export", "it is longer than %1 characters"), {std::to_string(kMaxIdLength)});
     for (unsigned char c : id) {
-        if (c == ' ') return "it contains a space";
-        if (c < 0x20 || c == 0x7f) return "it contains a control character";
-        if (c == ';') return "it contains ';'";
-        if (c == '"') return "it contains '\"'";
+        if (c == ' ') return vtr("Export", "it contains a space");
+        if (c < 0x20 || c == 0x7f) return vtr("Export", "it contains a control character");
+        if (c == ';') return vtr("Export", "it contains ';'");
+        if (c == '"') return vtr("Export", "it contains '\"'");
     }
     return {};
 }
@@ -26,8 +34,9 @@ std::string id_problem(const std::string& id) {
 void require_id(const std::string& id, const std::string& what, const std::string& simulator) {
     const std::string problem = id_problem(id);
     if (!problem.empty())
-        throw CommandError("The " + what + " '" + id + "' cannot be written to an " + simulator + " file: " + problem +
-                           ". Rename it and calculate again.");
+        throw CommandError(fill(vtr("Export", "The %1 '%2' cannot be written to an %3 file: %4. Rename it and calculate "
+                                              "again."),
+                                {vtr("Export", what.c_str()), id, simulator, problem}));
 }
 
 std::string number(double value, int decimals) {

@@ -1,6 +1,7 @@
 #include "common/numtext.h"
 
 #include "common/errors.h"
+#include "common/translate.h"
 
 #include <charconv>
 #include <cmath>
@@ -137,7 +138,7 @@ double read_lenient(std::string_view text, char sep) {
 double read_strict(std::string_view text, char sep) {
     double v = 0;
     if (!parse_whole(text, sep, v))
-        throw ConversionError(quoted(text) + " is not a valid floating point value");
+        throw ConversionError(fill(vtr("Messages", "%1 is not a valid floating point value"), {quoted(text)}));
     return v;
 }
 
@@ -148,7 +149,7 @@ long long read_int_lenient(std::string_view text) {
 
 long long read_int_strict(std::string_view text) {
     long long v = 0;
-    if (!parse_int_whole(text, v)) throw ConversionError(quoted(text) + " is not a valid integer value");
+    if (!parse_int_whole(text, v)) throw ConversionError(fill(vtr("Messages", "%1 is not a valid integer value"), {quoted(text)}));
     return v;
 }
 

@@ -195,9 +195,10 @@ PrintTable table_from_grid(const Grid& grid, const std::string& caption, int hea
         for (int c : cols) {
             if (display && display->is_flagged(c, r)) t.flagged.insert({r, static_cast<int>(row.size())});
             std::string text = display ? display->text(grid, c, r) : grid(c, r);
-            // Header cells are kept in English (VT_NOOP("Table", ...)) and
-            // printed in the user's language, as the grid on screen shows them.
-            if (r < t.header_rows && !text.empty() && !numtext::is_number(text)) text = vtr("Table", text.c_str());
+            // Headers are kept in English (VT_NOOP("Table", ...)) and printed
+            // in the user's language, as the window shows them.
+            const bool header = r < t.header_rows || r < grid.fixed_rows() || c < grid.fixed_cols();
+            if (header && !text.empty() && !numtext::is_number(text)) text = vtr("Table", text.c_str());
             row.push_back(std::move(text));
         }
         t.rows.push_back(std::move(row));
@@ -387,8 +388,8 @@ int Printout::paginate(const Canvas& measure) {
                 p.first_row = first;
                 p.end_row = std::min(body_rows, first + per_page);
                 p.columns = bands[k];
-                if (bands.size() > 1)
-                    p.continued = "columns " + std::to_string(k + 1) + " of " + std::to_string(bands.size());
+                p.band = static_cast<int>(k);
+                p.bands = static_cast<int>(bands.size());
                 pages_.push_back(p);
                 first = p.end_row;
             } while (first < body_rows);
@@ -546,7 +547,8 @@ void Printout::draw_title_block(Canvas& canvas, int index, const std::string& ca
     canvas.rectangle({b.left, top, b.right, top + kTitleBlockHeight});
     Font f;
     f.size = kTitleFont;
-    const std::string page_text = "Page " + std::to_string(index + 1) + " of " + std::to_string(page_count());
+    const std::string page_text =
+        fill(vtr("Printout", "Page %1 of %2"), {std::to_string(index + 1), std::to_string(page_count())});
     // Right to left: page, date, program, scale; the project name takes
     // what is left and is shortened with "..." when it would not fit.
     std::vector<std::string> right_items{page_text, title_.date, title_.program};
@@ -579,9 +581,16 @@ void Printout::draw_page(int index, Canvas& canvas) const {
     std::string caption = part.caption;
     if (part.is_table) {
         draw_table(part, layouts_[static_cast<size_t>(page.part)], page, canvas);
-        const bool first = page.first_row == 0 && (page.continued.empty() || page.continued.rfind("columns 1 ", 0) == 0);
-        if (!first) caption += " (continued)";
-        if (!page.continued.empty()) caption += ", " + page.continued;
+        // A table's first page carries its caption alone; the pages after it
+        // say "(continued)", and a table cut into bands of columns names the
+        // band ("columns 2 of 3") on each of its pages.
+        const bool first = page.first_row == 0 && page.band == 0;
+        const std::string band = std::to_string(page.band + 1), bands = std::to_string(page.bands);
+        if (page.bands > 1)
+            caption = first ? fill(vtr("Printout", "%1, columns %2 of %3"), {caption, band, bands})
+                            : fill(vtr("Printout", "%1 (continued), columns %2 of %3"), {caption, band, bands});
+        else if (!first)
+            caption = fill(vtr("Printout", "%1 (continued)"), {caption});
     } else {
         draw_drawing(part, canvas, scale);
     }

@@ -120,7 +120,9 @@ struct PrintTable {
 // The visible columns of a grid, its first `header_rows` rows (default: its
 // fixed rows, at least one) as header rows, its merges over header rows as
 // spans. Trailing empty rows are left out. With a `display`, the cells are
-// printed as the window shows them: its decimals and flagged cells.
+// printed as the window shows them: its decimals and flagged cells. Header
+// cells (the grid's fixed rows and columns and the header rows) that are no
+// number are printed translated ("Table" context), as the window shows them.
 PrintTable table_from_grid(const Grid& grid, const std::string& caption, int header_rows = -1,
                            const TableDisplay* display = nullptr);
 
@@ -179,7 +181,7 @@ private:
         int part = 0;
         int first_row = 0, end_row = 0;  // body rows (after the headers)
         std::vector<int> columns;        // the columns on this page
-        std::string continued;           // "(continued)" marks
+        int band = 0, bands = 1;         // its band of columns, of how many
     };
     void layout_table(const Part& part, const Canvas& measure, TableLayout& layout) const;
     void draw_drawing(const Part& part, Canvas& canvas, std::string& scale) const;

@@ -1,6 +1,7 @@
 #include "common/recovery.h"
 
 #include "common/errors.h"
+#include "common/translate.h"
 
 #include <algorithm>
 
@@ -16,7 +17,7 @@ fs::path root_for(const fs::path& data_dir) {
 void write_copy(const fs::path& folder, const fs::path& project, const std::string& title, const Snapshot& snapshot) {
     std::error_code ec;
     fs::create_directories(folder, ec);
-    if (ec) throw FileError(textfile::file_message(folder, "the folder cannot be created"));
+    if (ec) throw FileError(textfile::file_message(folder, vtr("Files", "the folder cannot be created")));
     const std::string stem = project.empty() ? std::string("project") : project.stem().string();
     std::vector<std::string> list{project.string(), title, stem};
     textfile::AtomicGroup group;

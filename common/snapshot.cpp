@@ -1,6 +1,7 @@
 #include "common/snapshot.h"
 
 #include "common/errors.h"
+#include "common/translate.h"
 
 namespace velmora {
 namespace fs = std::filesystem;
@@ -53,7 +54,7 @@ bool SnapshotFiles::exists(const fs::path& file) const {
 
 std::string SnapshotFiles::bytes(const fs::path& file) const {
     const std::string* b = snapshot_.find(file.extension().string());
-    if (!b) throw FileError(textfile::file_message(file, "the file does not exist"));
+    if (!b) throw FileError(textfile::file_message(file, vtr("Files", "the file does not exist")));
     return *b;
 }
 

@@ -122,7 +122,7 @@ void Workbook::save(const std::filesystem::path& file) const {
     static std::mt19937_64 rng{std::random_device{}()};
     std::filesystem::path tmp = file.string() + "." + std::to_string(rng() % 1000000000ULL) + ".tmp";
     lxw_workbook* wb = workbook_new(tmp.c_str());
-    if (!wb) throw FileError(textfile::file_message(file, "cannot be created"));
+    if (!wb) throw FileError(textfile::file_message(file, vtr("Files", "cannot be created")));
 
     // One format per (bold, bordered, number format) in use.
     std::map<std::tuple<bool, bool, std::string>, lxw_format*> formats;
@@ -142,7 +142,7 @@ void Workbook::save(const std::filesystem::path& file) const {
         if (!ws) {
             workbook_close(wb);
             std::remove(tmp.c_str());
-            throw FileError(textfile::file_message(file, "invalid sheet name \"" + sheet.name() + "\""));
+            throw FileError(textfile::file_message(file, fill(vtr("Files", "invalid sheet name \"%1\""), {sheet.name()})));
         }
         for (const auto& [col, w] : sheet.widths())
             worksheet_set_column(ws, static_cast<lxw_col_t>(col), static_cast<lxw_col_t>(col), w, nullptr);
@@ -187,7 +187,7 @@ void Workbook::save(const std::filesystem::path& file) const {
     std::filesystem::rename(tmp, file, ec);
     if (ec) {
         std::filesystem::remove(tmp, ec);
-        throw FileError(textfile::file_message(file, "cannot replace the file"));
+        throw FileError(textfile::file_message(file, vtr("Files", "cannot replace the file")));
     }
 }
 

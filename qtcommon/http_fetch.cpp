@@ -38,7 +38,10 @@ QByteArray http_fetch(const QString& url, const FetchProgress& progress, int tim
     loop.exec();
     if (too_large) {
         reply->deleteLater();
-        throw std::runtime_error((url + " is larger than the " + QString::number(max_bytes) + " bytes expected").toStdString());
+        throw std::runtime_error(QCoreApplication::translate("Launcher", "%1 is larger than the %2 bytes expected")
+                                     .arg(url)
+                                     .arg(max_bytes)
+                                     .toStdString());
     }
 
     QByteArray data = reply->readAll();

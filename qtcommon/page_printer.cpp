@@ -49,14 +49,18 @@ void write_pdf(const std::filesystem::path& file, Printout& printout) {
     const QString name = QString::fromStdString(file.string());
     {
         QFile probe(name);
-        if (!probe.open(QIODevice::WriteOnly)) throw FileError("\"" + file.string() + "\" cannot be opened for writing");
+        if (!probe.open(QIODevice::WriteOnly)) throw FileError(QCoreApplication::translate("Files", "\"%1\" cannot be opened for writing")
+                                .arg(QString::fromStdString(file.string()))
+                                .toStdString());
     }
     QPdfWriter pdf(name);
     pdf.setResolution(600);
     pdf.setTitle(QString::fromStdString(printout.title().project));
     pdf.setCreator(QString::fromStdString(printout.title().program));
     pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(0, 0, 0, 0)));
-    if (print_printout(pdf, printout) == 0) throw FileError("\"" + file.string() + "\" could not be written");
+    if (print_printout(pdf, printout) == 0) throw FileError(QCoreApplication::translate("Files", "\"%1\" could not be written")
+                            .arg(QString::fromStdString(file.string()))
+                            .toStdString());
 }
 
 void ensure_gui() {

@@ -44,7 +44,7 @@ public:
     QRadioButton* spreadsheet_button() const { return sheet_; }
     QPushButton* setup_button() const { return setup_; }
 
-    static QString pdf_entry() { return QStringLiteral("Print to PDF"); }
+    static QString pdf_entry() { return tr("Print to PDF"); }
 
 public slots:
     void accept() override;

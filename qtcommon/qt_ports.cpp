@@ -15,6 +15,28 @@ QString qs(const std::string& s) { return QString::fromStdString(s); }
     QT_TRANSLATE_NOOP("Messages", "Warning"), QT_TRANSLATE_NOOP("Messages", "Error"),
     QT_TRANSLATE_NOOP("Messages", "Information"), QT_TRANSLATE_NOOP("Messages", "AVISO")};
 QString title_text(const std::string& title) { return QCoreApplication::translate("Messages", title.c_str()); }
+
+// The descriptions of the file dialogs' filters that the suite shares; a
+// dialog shows each description of a filter translated when it is one of
+// these (a program translating its own filter gives it translated already).
+// The patterns always come from the English filter, so a translation can
+// never change which files a dialog lists.
+[[maybe_unused]] const char* const kFilterDescriptions[] = {
+    QT_TRANSLATE_NOOP("Files", "All Files (*.*)"),
+    QT_TRANSLATE_NOOP("Files", "All files (*.*)"),
+    QT_TRANSLATE_NOOP("Files", "All (*.*)"),
+    QT_TRANSLATE_NOOP("Files", "All files"),
+    QT_TRANSLATE_NOOP("Files", "All"),
+    QT_TRANSLATE_NOOP("Files", "Excel workbook (*.xlsx)"),
+    QT_TRANSLATE_NOOP("Files", "Excel files (*.xlsx)"),
+    QT_TRANSLATE_NOOP("Files", "Excel file (*.xls)"),
+    QT_TRANSLATE_NOOP("Files", "Workbook"),
+    QT_TRANSLATE_NOOP("Files", "Commas separated values (*.csv)"),
+    QT_TRANSLATE_NOOP("Files", "Text (*.txt)"),
+    QT_TRANSLATE_NOOP("Files", "EPANET input file (*.inp)"),
+    QT_TRANSLATE_NOOP("Files", "SWMM input file (*.inp)"),
+    QT_TRANSLATE_NOOP("Files", "Survey Book files (*.sur)"),
+    QT_TRANSLATE_NOOP("Files", "Survey Book Files (*.sur)")};
 }  // namespace
 
 QtMessages::QtMessages(QWidget* parent, QString app_title) : parent_(parent), title_(std::move(app_title)) {}
@@ -58,7 +80,7 @@ QStringList qt_name_filters(const std::string& filter) {
     QStringList out;
     for (const auto& [desc, patterns] : parse_filter(filter)) {
         QString pats = qs(patterns).replace(';', ' ');
-        QString d = qs(desc);
+        QString d = QCoreApplication::translate("Files", desc.c_str());
         // Qt reads the patterns from the last parentheses of the entry.
         if (!d.endsWith(')') || !d.contains('(')) d += " (" + pats + ")";
         else d = d.left(d.lastIndexOf('(')).trimmed() + " (" + pats + ")";

@@ -2,6 +2,7 @@
 
 #include "common/errors.h"
 #include "common/ports.h"
+#include "common/translate.h"
 
 #include <cmath>
 #include <string>
@@ -68,8 +69,8 @@ void TDelaunay::AddPoint(double x, double y, double z, int nudo) {
                 if (coincident(x, y, p)) return;
 
     if (t_points_ > kMaxPoints)
-        throw CommandError("The triangulation takes at most " + std::to_string(kMaxPoints) +
-                           " points; this plan has more.");
+        throw CommandError(
+            fill(vtr("Plan", "The triangulation takes at most %1 points; this plan has more."), {std::to_string(kMaxPoints)}));
     vertices_.resize(static_cast<std::size_t>(t_points_));  // drops super-triangle vertices of a former Mesh
     vertices_.push_back(dVertex{x, y, z, nudo});
     ++t_points_;
@@ -122,7 +123,7 @@ bool TDelaunay::circle_of(double x1, double y1, double x2, double y2, double x3,
         // One notice per triangulation: the test runs for every incomplete
         // triangle at every point, and the same box would otherwise be shown
         // over and over.
-        if (messages_ && !coincident_reported_) messages_->notice(kCoincidentMessage);
+        if (messages_ && !coincident_reported_) messages_->notice(vtr("Plan", kCoincidentMessage));
         coincident_reported_ = true;
         return false;
     }

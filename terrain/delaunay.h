@@ -17,6 +17,8 @@
 //
 // Storage grows with the points (nothing is reserved up front); at most
 // kMaxPoints points can be stored.
+#include "common/translate.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <unordered_map>
@@ -44,7 +46,7 @@ struct dTriangle {
 class TDelaunay {
 public:
     static constexpr int kMaxPoints = 500000;
-    static constexpr const char* kCoincidentMessage = "INCIRCUM - F - Points are coincident !!";
+    static constexpr const char* kCoincidentMessage = VT_NOOP("Plan", "INCIRCUM - F - Points are coincident !!");
 
     // `messages` receives the coincident-points notice; it must outlive the
     // object (nullptr: the notice is not shown).

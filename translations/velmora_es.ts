@@ -249,6 +249,57 @@
     </message>
 </context>
 <context>
+    <name>Export</name>
+    <message>
+        <source>node</source>
+        <translation>nudo</translation>
+    </message>
+    <message>
+        <source>pipe</source>
+        <translation>tramo</translation>
+    </message>
+    <message>
+        <source>manhole</source>
+        <translation>pozo de visita</translation>
+    </message>
+    <message>
+        <source>chainage</source>
+        <translation>progresiva</translation>
+    </message>
+    <message>
+        <source>break pressure box reservoir</source>
+        <translation>reservorio de la cámara rompe presión</translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation>está vacío</translation>
+    </message>
+    <message>
+        <source>it is longer than %1 characters</source>
+        <translation>tiene más de %1 caracteres</translation>
+    </message>
+    <message>
+        <source>it contains a space</source>
+        <translation>contiene un espacio</translation>
+    </message>
+    <message>
+        <source>it contains a control character</source>
+        <translation>contiene un carácter de control</translation>
+    </message>
+    <message>
+        <source>it contains &apos;;&apos;</source>
+        <translation>contiene &apos;;&apos;</translation>
+    </message>
+    <message>
+        <source>it contains &apos;&quot;&apos;</source>
+        <translation>contiene &apos;&quot;&apos;</translation>
+    </message>
+    <message>
+        <source>The %1 &apos;%2&apos; cannot be written to an %3 file: %4. Rename it and calculate again.</source>
+        <translation>No se puede escribir el nombre &apos;%2&apos; (%1) en un archivo de %3: %4. Cámbielo y calcule de nuevo.</translation>
+    </message>
+</context>
+<context>
     <name>Files</name>
     <message>
         <source>write failed</source>
@@ -277,6 +328,90 @@
     <message>
         <source>read failed</source>
         <translation>falló la lectura</translation>
+    </message>
+    <message>
+        <source>%1: cannot be removed</source>
+        <translation>%1: no se puede eliminar</translation>
+    </message>
+    <message>
+        <source>the folder cannot be created</source>
+        <translation>no se puede crear la carpeta</translation>
+    </message>
+    <message>
+        <source>cannot be created</source>
+        <translation>no se puede crear</translation>
+    </message>
+    <message>
+        <source>invalid sheet name &quot;%1&quot;</source>
+        <translation>nombre de hoja no válido &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be opened for writing</source>
+        <translation>&quot;%1&quot; no se puede abrir para escritura</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be written</source>
+        <translation>no se pudo escribir &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>All Files (*.*)</source>
+        <translation>Todos los archivos (*.*)</translation>
+    </message>
+    <message>
+        <source>All files (*.*)</source>
+        <translation>Todos los archivos (*.*)</translation>
+    </message>
+    <message>
+        <source>All (*.*)</source>
+        <translation>Todos (*.*)</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Todos los archivos</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Todos</translation>
+    </message>
+    <message>
+        <source>Excel workbook (*.xlsx)</source>
+        <translation>Libro de Excel (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Excel files (*.xlsx)</source>
+        <translation>Archivos de Excel (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Excel file (*.xls)</source>
+        <translation>Archivo de Excel (*.xls)</translation>
+    </message>
+    <message>
+        <source>Workbook</source>
+        <translation>Libro de cálculo</translation>
+    </message>
+    <message>
+        <source>Commas separated values (*.csv)</source>
+        <translation>Valores separados por comas (*.csv)</translation>
+    </message>
+    <message>
+        <source>Text (*.txt)</source>
+        <translation>Texto (*.txt)</translation>
+    </message>
+    <message>
+        <source>EPANET input file (*.inp)</source>
+        <translation>Archivo de entrada de EPANET (*.inp)</translation>
+    </message>
+    <message>
+        <source>SWMM input file (*.inp)</source>
+        <translation>Archivo de entrada de SWMM (*.inp)</translation>
+    </message>
+    <message>
+        <source>Survey Book files (*.sur)</source>
+        <translation>Archivos de libreta topográfica (*.sur)</translation>
+    </message>
+    <message>
+        <source>Survey Book Files (*.sur)</source>
+        <translation>Archivos de libreta topográfica (*.sur)</translation>
     </message>
 </context>
 <context>
@@ -1148,12 +1283,28 @@
         <source>AVISO</source>
         <translation>AVISO</translation>
     </message>
+    <message>
+        <source>%1 is not a valid floating point value</source>
+        <translation>%1 no es un número decimal válido</translation>
+    </message>
+    <message>
+        <source>%1 is not a valid integer value</source>
+        <translation>%1 no es un número entero válido</translation>
+    </message>
 </context>
 <context>
     <name>Plan</name>
     <message>
         <source>Screen X:Y=</source>
         <translation>Pantalla X:Y=</translation>
+    </message>
+    <message>
+        <source>The triangulation takes at most %1 points; this plan has more.</source>
+        <translation>La triangulación admite como máximo %1 puntos; esta planta tiene más.</translation>
+    </message>
+    <message>
+        <source>INCIRCUM - F - Points are coincident !!</source>
+        <translation>INCIRCUM - F - ¡¡Los puntos coinciden!!</translation>
     </message>
 </context>
 <context>
@@ -1208,6 +1359,22 @@
     <message>
         <source>Scale %1</source>
         <translation>Escala %1</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Página %1 de %2</translation>
+    </message>
+    <message>
+        <source>%1, columns %2 of %3</source>
+        <translation>%1, columnas %2 de %3</translation>
+    </message>
+    <message>
+        <source>%1 (continued), columns %2 of %3</source>
+        <translation>%1 (continuación), columnas %2 de %3</translation>
+    </message>
+    <message>
+        <source>%1 (continued)</source>
+        <translation>%1 (continuación)</translation>
     </message>
 </context>
 <context>

@@ -123,6 +123,26 @@ TEST(Printout, LongAndWideTablesReachPaperWithTheirHeadersOnEveryPage) {
                 }
             }
         EXPECT_EQ(seen["1.0"] > 1, c.bands);
+        // The caption: alone on the first page, "(continued)" after it, and
+        // the band of columns named when the table is cut into bands.
+        const std::string bands = std::to_string(seen["1.0"]);
+        if (c.bands) {
+            EXPECT_EQ(std::to_string(n), bands);
+        }
+        for (size_t p = 0; p < n; ++p) {
+            const auto texts = printed.texts(p);
+            const auto caption = std::find_if(texts.begin(), texts.end(),
+                                              [](const std::string& t) { return t.rfind("Pipes", 0) == 0; });
+            ASSERT_NE(caption, texts.end()) << "page " << p + 1;
+            if (!c.bands) {
+                EXPECT_EQ(*caption, p == 0 ? "Pipes" : "Pipes (continued)");
+            } else if (p == 0) {
+                EXPECT_EQ(*caption, "Pipes, columns 1 of " + bands);
+            } else {
+                // Forty rows fit a page: one page per band.
+                EXPECT_EQ(*caption, "Pipes (continued), columns " + std::to_string(p + 1) + " of " + bands);
+            }
+        }
         expect_inside_and_apart(printed, printout.page());
         for (const auto& op : printed.canvas.ops) {
             if (op.kind != "text") continue;
