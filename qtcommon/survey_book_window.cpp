@@ -1,5 +1,7 @@
 #include "qtcommon/survey_book_window.h"
 
+#include "common/numtext.h"
+
 #include <QAction>
 #include <QButtonGroup>
 #include <QCoreApplication>
@@ -306,14 +308,23 @@ void SurveyBookWindow::fit_columns() {
     Grid& g = book_.ZCSG1;
     const QFontMetrics metrics(table_->font());
     const int pad = 14;
-    auto text_width = [&](const std::string& text) { return metrics.horizontalAdvance(qs(text)) + pad; };
+    // Measured as the table shows the cells: the headers (kept in English)
+    // in the user's language.
+    auto text_width = [&](int c, int r) {
+        const std::string& text = g.cell(c, r);
+        const bool header = r < g.fixed_rows() || c < g.fixed_cols();
+        const QString shown = header && !text.empty() && !numtext::is_number(text)
+                                  ? QCoreApplication::translate("Table", text.c_str())
+                                  : qs(text);
+        return metrics.horizontalAdvance(shown) + pad;
+    };
 
     std::vector<int> widths(g.col_count(), 48);
     for (int c = 0; c < g.col_count(); ++c) {
-        for (int r = 1; r < g.row_count(); ++r) widths[c] = std::max(widths[c], text_width(g.cell(c, r)));
+        for (int r = 1; r < g.row_count(); ++r) widths[c] = std::max(widths[c], text_width(c, r));
         // A header over this column alone (spanning both header rows).
         const Merge* m = g.merge_at(c, 0);
-        if (!m || m->cols == 1) widths[c] = std::max(widths[c], text_width(g.cell(c, 0)));
+        if (!m || m->cols == 1) widths[c] = std::max(widths[c], text_width(c, 0));
         widths[c] = std::min(widths[c], 170);
     }
     // A header over several columns widens them evenly when it does not fit.
@@ -321,7 +332,7 @@ void SurveyBookWindow::fit_columns() {
         if (m.row != 0 || m.cols < 2 || m.col + m.cols > g.col_count()) continue;
         int total = 0;
         for (int c = m.col; c < m.col + m.cols; ++c) total += widths[c];
-        const int need = text_width(g.cell(m.col, 0));
+        const int need = text_width(m.col, 0);
         if (need <= total) continue;
         const int extra = (need - total + m.cols - 1) / m.cols;
         for (int c = m.col; c < m.col + m.cols; ++c) widths[c] += extra;

@@ -15,6 +15,7 @@
 #include "qtcommon/page_printer.h"
 #include "qtcommon/print_dialog.h"
 #include "qtcommon/qt_ports.h"
+#include "qtcommon/survey_book_window.h"
 #include "qtcommon/translation.h"
 #include "qtcommon/window_capture.h"
 #include "terrain/survey_book.h"
@@ -25,6 +26,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 
 #include <algorithm>
@@ -166,6 +168,53 @@ private slots:
         }));
         // The same printout as paper, to look at (pdftoppm).
         qt::write_pdf(QDir(qt::screenshot_dir()).filePath("es_shared_printout.pdf").toStdString(), printout);
+    }
+
+    void the_survey_book_window_is_spanish() {
+        // A paste longer than the table: the shared paste message in Spanish,
+        // its counts filled in, in a real message box (grabbed to look at).
+        qt::QtMessages messages(nullptr, "Kelvaro-Orvane");
+        ScriptedFileDialogs dialogs;
+        MemoryClipboard clipboard;
+        qt::SurveyBookWindow window(terrain::Designer::Kelvaro, messages, dialogs, clipboard);
+        window.show();
+        window.resize(1366, 740);
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.windowTitle(), QString("Libreta topográfica"));
+        QCOMPARE(window.table()->model()->index(0, 0).data().toString(), QString("N.º"));
+        QCOMPARE(window.add_row_button()->text(), QString("Agregar fila"));
+        std::string rows;
+        for (int r = 1; r <= 300; ++r) rows += std::to_string(r) + "\t" + std::to_string(r + 1) + "\t1\t1.5\t2\r\n";
+        clipboard.set_text(rows);
+        window.table()->set_current(1, 2);
+        bool shown = false;
+        qt::when_modal([&shown](QWidget* box) {
+            auto* message = qobject_cast<QMessageBox*>(box);
+            QVERIFY(message);
+            QCOMPARE(message->text(), QString("46 filas del texto pegado no se pegaron: la tabla admite como máximo 256 "
+                                              "filas."));
+            QVERIFY(qt::save_png(box, QDir(qt::screenshot_dir()).filePath("es_shared_paste_not_held.png")));
+            shown = true;
+            message->accept();
+        });
+        window.paste_action()->trigger();
+        QVERIFY(shown);
+        QVERIFY(qt::save_png(&window, QDir(qt::screenshot_dir()).filePath("es_shared_survey_book.png")));
+        // Every Spanish header fits its column (or the columns it spans).
+        const Grid& g = window.book().ZCSG1;
+        const QFontMetrics metrics(window.table()->font());
+        for (int r = 0; r < g.fixed_rows(); ++r)
+            for (int c = 0; c < g.col_count(); ++c) {
+                const Merge* m = g.merge_at(c, r);
+                if (g.is_hidden(c) || (m && (m->col != c || m->row != r))) continue;
+                int width = 0;
+                for (int k = c; k < c + (m ? m->cols : 1); ++k) width += window.table()->columnWidth(k);
+                const QString header = window.table()->model()->index(r, c).data().toString();
+                QVERIFY2(metrics.horizontalAdvance(header) <= width, qPrintable(header + " is clipped"));
+            }
+        // Its file keeps the English headers' order and no Spanish.
+        window.book().write_sur(home_ / "libreta.sur");
+        QVERIFY(textfile::read_bytes(home_ / "libreta.sur").find("N.º") == std::string::npos);
     }
 
     void file_dialogs_translate_descriptions_never_patterns() {
