@@ -245,8 +245,11 @@ private slots:
         QVERIFY(!dialogs.save(request));
         QVERIFY(shown);
 
-        qt::PrintDialog printing(nullptr);
+        qt::PrintDialog printing(nullptr, "Gráfico");
         QCOMPARE(printing.printer_list()->itemText(printing.printer_list()->count() - 1), QString("Imprimir a PDF"));
+        printing.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&printing));
+        QVERIFY(qt::save_png(&printing, QDir(qt::screenshot_dir()).filePath("es_shared_print_dialog.png")));
     }
 };
 
