@@ -387,7 +387,7 @@
     </message>
     <message>
         <source>Workbook</source>
-        <translation>Libro de cálculo</translation>
+        <translation>Libro de Excel</translation>
     </message>
     <message>
         <source>Commas separated values (*.csv)</source>
