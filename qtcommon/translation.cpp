@@ -120,9 +120,17 @@ QString chosen_language(const std::filesystem::path& data_dir) {
     return pick_language(stored_language(data_dir), QLocale::system().uiLanguages(), available_languages());
 }
 
-QString install_translations() {
-    const QString code = chosen_language(Folders::from_environment().common_root() / "Velmora");
-    if (code == "en") return code;
+namespace {
+QString g_installed = QStringLiteral("en");
+}  // namespace
+
+QString installed_language() { return g_installed; }
+
+QString install_translations(const QString& wanted) {
+    const QString code = available_languages().contains(wanted)
+                             ? wanted
+                             : chosen_language(Folders::from_environment().common_root() / "Velmora");
+    if (code == "en") return g_installed = code;
     auto* own = new QTranslator(QCoreApplication::instance());
     if (!own->load("velmora_" + code, translations_dir())) {
         delete own;
@@ -137,7 +145,7 @@ QString install_translations() {
         delete qt_base;
     QCoreApplication::installTranslator(own);
     set_translate_hook(&engine_hook);
-    return code;
+    return g_installed = code;
 }
 
 }  // namespace velmora::qt

@@ -46,6 +46,13 @@ QString chosen_language(const std::filesystem::path& data_dir);
 // Loads and installs the chosen language's translation (the suite's texts,
 // Qt's own buttons and dialogs) and the engines' translation hook. Returns
 // the language code in use ("en" when the windows stay in English).
-QString install_translations();
+// `wanted` is a language handed over by the program that started this one
+// (Quenby runs as root through pkexec, which passes on neither the user's
+// environment nor the user's folder): used instead of the stored choice when
+// it is available, ignored otherwise.
+QString install_translations(const QString& wanted = {});
+
+// The language install_translations() put in use ("en" before it ran).
+QString installed_language();
 
 }  // namespace velmora::qt

@@ -11,7 +11,12 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Quenby");
-    velmora::qt::install_translations();
+    // The launcher hands over its language (this program runs as root).
+    QString language;
+    for (const QString& argument : QCoreApplication::arguments())
+        if (argument.startsWith(velmora::launcher::kLanguageArgument))
+            language = argument.mid(QString(velmora::launcher::kLanguageArgument).size());
+    velmora::qt::install_translations(language);
     std::filesystem::path exe_dir = QCoreApplication::applicationDirPath().toStdString();
     velmora::quenby::QuenbyWindow window(velmora::launcher::machine_update_source(),
                                          exe_dir / velmora::launcher::kUpdaterPath);

@@ -240,7 +240,9 @@ CheckOutcome check_for_updates(const CheckContext& ctx, LauncherSystem& system, 
     try {
         if (plan.updater()) {
             // Quenby replaces the updater before the updater runs.
-            auto quenby = system.start_elevated(ctx.launcher_dir / kQuenbyPath, {});
+            std::vector<std::string> quenby_arguments;
+            if (!ctx.language.empty()) quenby_arguments.push_back(kLanguageArgument + ctx.language);
+            auto quenby = system.start_elevated(ctx.launcher_dir / kQuenbyPath, quenby_arguments);
             int status = quenby->wait_exit(collect);
             if (status == kElevationDismissed || status == kElevationNotAuthorised) {
                 messages.error(refused_elevation("Quenby", status));

@@ -147,11 +147,17 @@ inline constexpr const char* kUpdaterLauncherArgument = "--from-launcher";
 inline constexpr const char* kUpdaterReady = "READY";
 inline constexpr const char* kUpdaterGo = "INSTALL";
 
+// Quenby shows a window while it runs as root, where neither the user's
+// environment nor the user's language choice reaches it: the launcher starts
+// it with kLanguageArgument followed by its own language code.
+inline constexpr const char* kLanguageArgument = "--language=";
+
 struct CheckContext {
     std::filesystem::path launcher_dir;  // folder of the launcher's executable
     std::filesystem::path list_file;     // where the update list is stored
     std::string host;                    // base URL of the update server; empty: none configured
     PublicKey key{};                     // the trusted key of the update list
+    std::string language;                // the launcher's language ("es"), handed to Quenby; empty: none
 };
 
 // What a check did, for the caller and the tests.

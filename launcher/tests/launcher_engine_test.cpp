@@ -34,6 +34,7 @@ class FakeSystem : public LauncherSystem {
 public:
     std::map<std::string, std::string> files;  // url -> body
     std::vector<std::string> log;
+    std::map<std::string, std::vector<std::string>> arguments;  // program file name -> its arguments
     std::map<std::string, int> status;        // program file name -> exit status
     std::vector<std::string> updater_lines;   // written before READY or the end
     bool pkexec_missing = false;
@@ -45,10 +46,11 @@ public:
         return it->second;
     }
     std::unique_ptr<ElevatedProgram> start_elevated(const std::filesystem::path& program,
-                                                    const std::vector<std::string>&) override {
+                                                    const std::vector<std::string>& args) override {
         if (pkexec_missing) throw std::runtime_error("pkexec was not found");
         std::string name = program.filename().string();
         log.push_back("start " + name);
+        arguments[name] = args;
         return std::make_unique<Program>(*this, name);
     }
     void close_window(const std::string& caption) override { log.push_back("close " + caption); }
@@ -82,7 +84,7 @@ struct Installed {
     TempDir dir;
     Installed() { velmora::testing::install_suite(dir.path()); }
     CheckContext context(const Publisher& pub) const {
-        return {dir.path(), dir / "data" / "updates", kHost, pub.key.public_key};
+        return {dir.path(), dir / "data" / "updates", kHost, pub.key.public_key, ""};
     }
 };
 
@@ -255,6 +257,27 @@ TEST(UpdateCheck, DecisionsAndTheirOrder) {
         EXPECT_EQ(msgs.texts(), c.messages) << c.name;
         // The verified list is stored under the data folder.
         EXPECT_EQ(textfile::read_bytes(inst.dir / "data" / "updates"), pub.list()) << c.name;
+    }
+}
+
+// Quenby runs as root, where the user's language does not reach it: the
+// launcher hands over its own.
+TEST(UpdateCheck, QuenbyIsStartedInTheLaunchersLanguage) {
+    for (const std::string language : {"es", "en", ""}) {
+        Installed inst;
+        Publisher pub;
+        pub.files[8] = "new 8";
+        FakeSystem sys;
+        serve(sys, pub);
+        ScriptedMessages msgs;
+        msgs.answer_next(Answer::Yes);
+        CheckContext context = inst.context(pub);
+        context.language = language;
+        EXPECT_EQ(check_for_updates(context, sys, msgs), CheckOutcome::Started) << language;
+        const std::vector<std::string> expected =
+            language.empty() ? std::vector<std::string>{} : std::vector<std::string>{"--language=" + language};
+        EXPECT_EQ(sys.arguments["Quenby"], expected) << language;
+        EXPECT_EQ(sys.arguments["Sorvik"], std::vector<std::string>{kUpdaterLauncherArgument}) << language;
     }
 }
 

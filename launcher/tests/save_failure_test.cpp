@@ -78,7 +78,7 @@ TEST(SaveFailure, AListThatCannotBeStoredEndsTheCheckAndKeepsTheStoredList) {
     CheckOutcome outcome;
     {
         vt::DiskFull full;
-        outcome = check_for_updates(CheckContext{dir.path(), list, "http://127.0.0.1:9", server.pub.key.public_key}, server,
+        outcome = check_for_updates(CheckContext{dir.path(), list, "http://127.0.0.1:9", server.pub.key.public_key, ""}, server,
                                     messages);
     }
     EXPECT_EQ(outcome, CheckOutcome::Failed);

@@ -159,7 +159,7 @@ QPushButton* LauncherWindow::execute_button(int row) const {
 
 CheckContext LauncherWindow::check_context() const {
     return {launcher_dir_, data_dir_ / "updates", read_host_setting(machine_dir_, data_dir_ / kHostFileName),
-            trusted_key(machine_dir_)};
+            trusted_key(machine_dir_), qt::installed_language().toStdString()};
 }
 
 void LauncherWindow::refresh_connection() { check_->setEnabled(!checking_ && network_connected()); }

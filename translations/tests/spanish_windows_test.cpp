@@ -95,6 +95,10 @@ private slots:
         qputenv("VELMORA_COMMON_DOCUMENTS", QByteArray::fromStdString(home_.path().string()));
         qputenv("VELMORA_USER_DOCUMENTS", QByteArray::fromStdString((home_ / "docs").string()));
         QCOMPARE(qt::install_translations(), QString("es"));
+        // A language handed over that has no translation is ignored (Quenby's
+        // --language= comes from the command line).
+        QCOMPARE(qt::install_translations("../../tmp/x"), QString("es"));
+        QCOMPARE(qt::installed_language(), QString("es"));
     }
 
     void language_follows_the_choice_then_the_system() {
