@@ -2140,6 +2140,414 @@
         <source>The spreadsheet cannot be written over the project&apos;s own files. Choose another name.</source>
         <translation>La planilla no se puede escribir sobre los archivos del propio proyecto. Elija otro nombre.</translation>
     </message>
+    <message>
+        <source>Invalid data: the %1 &apos;%2&apos; is not a number.</source>
+        <translation>Datos no válidos: el valor de %1 &apos;%2&apos; no es un número.</translation>
+    </message>
+    <message>
+        <source>HWC of the working pressure %1</source>
+        <translation>coeficiente de Hazen-Williams (C) de la presión de trabajo %1</translation>
+    </message>
+    <message>
+        <source>internal diameter of %1 / %2</source>
+        <translation>diámetro interior de %1 / %2</translation>
+    </message>
+    <message>
+        <source>Invalid data: &quot;pipes.csv&quot; has no diameter of the pressure for first instance design (%1).</source>
+        <translation>Datos no válidos: &quot;pipes.csv&quot; no tiene ningún diámetro de la presión para el diseño en primera instancia (%1).</translation>
+    </message>
+    <message>
+        <source>internal diameter</source>
+        <translation>diámetro interior</translation>
+    </message>
+    <message>
+        <source>nominal diameter</source>
+        <translation>diámetro nominal</translation>
+    </message>
+    <message>
+        <source>Invalid data: the diameters of the pressure for first instance design must be listed in &quot;pipes.csv&quot; from the smallest up.</source>
+        <translation>Datos no válidos: los diámetros de la presión para el diseño en primera instancia deben figurar en &quot;pipes.csv&quot; de menor a mayor.</translation>
+    </message>
+    <message>
+        <source>Invalid data: the design pressure &apos;%1&apos; of the working pressure %2 is not a whole number.</source>
+        <translation>Datos no válidos: la presión de diseño &apos;%1&apos; de la presión de trabajo %2 no es un número entero.</translation>
+    </message>
+    <message>
+        <source>Section %1 cannot be designed: from %2 m on the static pressure exceeds the highest pressure class (%3 m). Place a break pressure box upstream of that point.</source>
+        <translation>No se puede diseñar el tramo %1: a partir de %2 m la presión estática supera la clase de tubería más alta (%3 m). Coloque una cámara rompe presión aguas arriba de ese punto.</translation>
+    </message>
+    <message>
+        <source>Invalid data: the smaller diameter %1 has no pressure class number %2; every diameter must offer the same classes in the same order.</source>
+        <translation>Datos no válidos: el diámetro menor %1 no tiene la clase de tubería número %2; todos los diámetros deben ofrecer las mismas clases en el mismo orden.</translation>
+    </message>
+    <message>
+        <source>Invalid data: the predetermined diameter %1 has no pressure class number %2; every diameter must offer the same classes in the same order.</source>
+        <translation>Datos no válidos: el diámetro predeterminado %1 no tiene la clase de tubería número %2; todos los diámetros deben ofrecer las mismas clases en el mismo orden.</translation>
+    </message>
+    <message>
+        <source>Invalid data: the larger diameter %1 has no pressure class number %2; every diameter must offer the same classes in the same order.</source>
+        <translation>Datos no válidos: el diámetro mayor %1 no tiene la clase de tubería número %2; todos los diámetros deben ofrecer las mismas clases en el mismo orden.</translation>
+    </message>
+    <message>
+        <source>Invalid data: the predetermined section from %1 to %2 asks for the working pressure &apos;%3&apos;, which the catalogue does not offer for the diameter %4.</source>
+        <translation>Datos no válidos: el tramo predeterminado de %1 a %2 pide la presión de trabajo &apos;%3&apos;, que el catálogo no ofrece para el diámetro %4.</translation>
+    </message>
+    <message>
+        <source>Invalid data: the diameters %1 and %2 are not both in the pressure for first instance design.</source>
+        <translation>Datos no válidos: los diámetros %1 y %2 no están ambos en la presión para el diseño en primera instancia.</translation>
+    </message>
+    <message>
+        <source>Invalid data: the diameter %1 has no pressure class in the catalogue and the pressure table.</source>
+        <translation>Datos no válidos: el diámetro %1 no tiene ninguna clase de tubería en el catálogo y la tabla de presiones.</translation>
+    </message>
+    <message>
+        <source>Invalid data: the predetermined diameter %1 of section %2 has no pressure class in the catalogue.</source>
+        <translation>Datos no válidos: el diámetro predeterminado %1 del tramo %2 no tiene ninguna clase de tubería en el catálogo.</translation>
+    </message>
+    <message>
+        <source>Section %1: the predetermined diameter %2 is smaller than the minimun diameter %3. Choose another one in Insert-&gt;Diameter or allow smaller diameters in Options-&gt;Minimun Diameter menu</source>
+        <translation>Tramo %1: el diámetro predeterminado %2 es menor que el diámetro mínimo %3. Elija otro en Insertar-&gt;Diámetro o permita diámetros menores en el menú Opciones-&gt;Diámetro mínimo</translation>
+    </message>
+    <message>
+        <source>Section %1 cannot be designed: it is too short (%2 m after the predetermined diameter).</source>
+        <translation>No se puede diseñar el tramo %1: es demasiado corto (%2 m después del diámetro predeterminado).</translation>
+    </message>
+    <message>
+        <source>Section %1 cannot be designed: its end is not lower than its start by more than the residual pressure (available head %2 m).</source>
+        <translation>No se puede diseñar el tramo %1: su final no está más bajo que su inicio en más que la presión residual (carga disponible %2 m).</translation>
+    </message>
+    <message>
+        <source>Section %1 cannot be designed: the stretch from %2 to %3 m would carry the working pressure %4 (design pressure %5 m) while its static pressure reaches %6 m. Check the predetermined sections and the pressure classes.</source>
+        <translation>No se puede diseñar el tramo %1: el subtramo de %2 a %3 m llevaría la presión de trabajo %4 (presión de diseño %5 m) mientras su presión estática llega a %6 m. Verifique los tramos predeterminados y las clases de tubería.</translation>
+    </message>
+    <message>
+        <source>Section %1 cannot be designed: it needs a diameter larger than the largest of the catalogue (equivalent diameter %2 mm).</source>
+        <translation>No se puede diseñar el tramo %1: necesita un diámetro mayor que el mayor del catálogo (diámetro equivalente %2 mm).</translation>
+    </message>
+    <message>
+        <source>Section %1 cannot be designed: it needs a diameter smaller than the smallest of the catalogue (equivalent diameter %2 mm).</source>
+        <translation>No se puede diseñar el tramo %1: necesita un diámetro menor que el menor del catálogo (diámetro equivalente %2 mm).</translation>
+    </message>
+    <message>
+        <source>Invalid data: the flow must not be negative.</source>
+        <translation>Datos no válidos: el caudal no debe ser negativo.</translation>
+    </message>
+    <message>
+        <source>Invalid data: the section list does not hold the ends of every section.</source>
+        <translation>Datos no válidos: la lista de tramos no contiene los extremos de todos los tramos.</translation>
+    </message>
+    <message>
+        <source>Cost $=%1</source>
+        <translation>Costo $=%1</translation>
+    </message>
+    <message>
+        <source>The design demands a smaller diameter than the minimun specified. Allow smaller diameters in Options-&gt;Minimun Diameter menu</source>
+        <translation>El diseño exige un diámetro menor que el mínimo especificado. Permita diámetros menores en el menú Opciones-&gt;Diámetro mínimo</translation>
+    </message>
+    <message>
+        <source>Acc Dist [%1]</source>
+        <translation>Dist. acum. [%1]</translation>
+    </message>
+    <message>
+        <source>Elev [%1]</source>
+        <translation>Cota [%1]</translation>
+    </message>
+    <message>
+        <source>Dist. [%1]</source>
+        <translation>Long. [%1]</translation>
+    </message>
+    <message>
+        <source>ID [%1]</source>
+        <translation>DI [%1]</translation>
+    </message>
+    <message>
+        <source>ND [%1]</source>
+        <translation>DN [%1]</translation>
+    </message>
+    <message>
+        <source>P [%1]</source>
+        <translation>P [%1]</translation>
+    </message>
+    <message>
+        <source>Hf [%1]</source>
+        <translation>Hf [%1]</translation>
+    </message>
+    <message>
+        <source>V [%1]</source>
+        <translation>V [%1]</translation>
+    </message>
+    <message>
+        <source>From Elev [%1]</source>
+        <translation>Cota inicial [%1]</translation>
+    </message>
+    <message>
+        <source>To Elev [%1]</source>
+        <translation>Cota final [%1]</translation>
+    </message>
+    <message>
+        <source>From P [%1]</source>
+        <translation>P inicial [%1]</translation>
+    </message>
+    <message>
+        <source>To P [%1]</source>
+        <translation>P final [%1]</translation>
+    </message>
+    <message>
+        <source>From Accum D [%1]</source>
+        <translation>Desde dist. acum. [%1]</translation>
+    </message>
+    <message>
+        <source>To Accum D [%1]</source>
+        <translation>Hasta dist. acum. [%1]</translation>
+    </message>
+    <message>
+        <source>Nom Diameter [%1]</source>
+        <translation>Diámetro nominal [%1]</translation>
+    </message>
+    <message>
+        <source>From x [%1]</source>
+        <translation>Desde x [%1]</translation>
+    </message>
+    <message>
+        <source>To x [%1]</source>
+        <translation>Hasta x [%1]</translation>
+    </message>
+    <message>
+        <source>Working Pressure [%1]</source>
+        <translation>Presión de trabajo [%1]</translation>
+    </message>
+    <message>
+        <source>Designing P [%1]</source>
+        <translation>P de diseño [%1]</translation>
+    </message>
+    <message>
+        <source>From HGL</source>
+        <translation>LGH inicial</translation>
+    </message>
+    <message>
+        <source>To HGL</source>
+        <translation>LGH final</translation>
+    </message>
+    <message>
+        <source>BPB</source>
+        <translation>CRP</translation>
+    </message>
+    <message>
+        <source>Section %1 ---</source>
+        <translation>Tramo %1 ---</translation>
+    </message>
+    <message>
+        <source>There is no complete design to export. The line is designed when the &quot;Main Pipeline&quot; tab is shown; a design that stopped cannot be exported.</source>
+        <translation>No hay ningún diseño completo para exportar. La línea se diseña al mostrar la pestaña &quot;Línea de conducción&quot;; un diseño que se detuvo no se puede exportar.</translation>
+    </message>
+    <message>
+        <source>The design is out of date: the data changed after it was made. Show the &quot;Main Pipeline&quot; tab to design the line again before exporting.</source>
+        <translation>El diseño está desactualizado: los datos cambiaron después de hacerlo. Muestre la pestaña &quot;Línea de conducción&quot; para diseñar la línea de nuevo antes de exportar.</translation>
+    </message>
+    <message>
+        <source>The stretch from %1 to %2 has no internal diameter or Hazen-Williams coefficient: design the line again.</source>
+        <translation>El subtramo de %1 a %2 no tiene diámetro interior ni coeficiente de Hazen-Williams: diseñe la línea de nuevo.</translation>
+    </message>
+    <message>
+        <source>chainage</source>
+        <translation>progresiva</translation>
+    </message>
+    <message>
+        <source>The design has no stretch to export.</source>
+        <translation>El diseño no tiene ningún subtramo para exportar.</translation>
+    </message>
+    <message>
+        <source>EPANET input file (*.inp)|*.inp</source>
+        <translation>Archivo de entrada de EPANET (*.inp)|*.inp</translation>
+    </message>
+    <message>
+        <source>Dynamic pressure=%1 %2</source>
+        <translation>Presión dinámica=%1 %2</translation>
+    </message>
+    <message>
+        <source>Static pressure=%1 m</source>
+        <translation>Presión estática=%1 m</translation>
+    </message>
+    <message>
+        <source>incomplete data</source>
+        <translation>datos incompletos</translation>
+    </message>
+    <message>
+        <source>Final accumulated distance &gt; BPB station. Correct the data</source>
+        <translation>Distancia acumulada final &gt; estación de la CRP. Corrija los datos</translation>
+    </message>
+    <message>
+        <source>Station %1: the accumulated distance &apos;%2&apos; is not a number. Correct the station table.</source>
+        <translation>Estación %1: la distancia acumulada &apos;%2&apos; no es un número. Corrija la tabla de estaciones.</translation>
+    </message>
+    <message>
+        <source>Station %1: the elevation &apos;%2&apos; is not a number. Correct the station table.</source>
+        <translation>Estación %1: la cota &apos;%2&apos; no es un número. Corrija la tabla de estaciones.</translation>
+    </message>
+    <message>
+        <source>review the values for accumulated distance or elevation for %1and %2, are the same</source>
+        <translation>revise los valores de distancia acumulada o cota de %1 y %2: son iguales</translation>
+    </message>
+    <message>
+        <source>Review the separators or the characters! you should use only numbers and &quot;.&quot; decimal separator. Do not use thousands separator</source>
+        <translation>¡Revise los separadores o los caracteres! Use solo números y el punto &quot;.&quot; como separador decimal. No use separador de miles</translation>
+    </message>
+    <message>
+        <source>a project file needs at least 4 lines, it has %1</source>
+        <translation>un archivo de proyecto necesita al menos 4 líneas, tiene %1</translation>
+    </message>
+    <message>
+        <source>line %1: the number of stations &apos;%2&apos; is not a whole number above 0</source>
+        <translation>línea %1: el número de estaciones &apos;%2&apos; no es un número entero mayor que 0</translation>
+    </message>
+    <message>
+        <source>line %1: the flow &apos;%2&apos; is not a number</source>
+        <translation>línea %1: el caudal &apos;%2&apos; no es un número</translation>
+    </message>
+    <message>
+        <source>line %1: the residual pressure &apos;%2&apos; is not a number</source>
+        <translation>línea %1: la presión residual &apos;%2&apos; no es un número</translation>
+    </message>
+    <message>
+        <source>%1 stations need %2 lines, the file has %3</source>
+        <translation>%1 estaciones necesitan %2 líneas, el archivo tiene %3</translation>
+    </message>
+    <message>
+        <source>line %1: the distance &apos;%2&apos; is not a number</source>
+        <translation>línea %1: la distancia &apos;%2&apos; no es un número</translation>
+    </message>
+    <message>
+        <source>line %1: the elevation &apos;%2&apos; is not a number</source>
+        <translation>línea %1: la cota &apos;%2&apos; no es un número</translation>
+    </message>
+    <message>
+        <source>a design file needs 19 lines, it has %1</source>
+        <translation>un archivo de diseño necesita 19 líneas, tiene %1</translation>
+    </message>
+    <message>
+        <source>line %1: &apos;%2&apos; is not a number</source>
+        <translation>línea %1: &apos;%2&apos; no es un número</translation>
+    </message>
+    <message>
+        <source>line %1: %2 sections need %3 distances and elevations on the next two lines</source>
+        <translation>línea %1: %2 tramos necesitan %3 distancias y cotas en las dos líneas siguientes</translation>
+    </message>
+    <message>
+        <source>line %1: %2 air valves need %3 distances and elevations on the next two lines</source>
+        <translation>línea %1: %2 válvulas de aire necesitan %3 distancias y cotas en las dos líneas siguientes</translation>
+    </message>
+    <message>
+        <source>line %1: %2 washout valves need %3 distances and elevations on the next two lines</source>
+        <translation>línea %1: %2 válvulas de purga necesitan %3 distancias y cotas en las dos líneas siguientes</translation>
+    </message>
+    <message>
+        <source>line 1 gives no columns or no rows</source>
+        <translation>la línea 1 no indica columnas o filas</translation>
+    </message>
+    <message>
+        <source>line 1 gives an unreasonable grid size</source>
+        <translation>la línea 1 indica un tamaño de tabla no razonable</translation>
+    </message>
+    <message>
+        <source>line %1: a column width line must read &quot;cw COLUMN,WIDTH&quot;</source>
+        <translation>línea %1: una línea de ancho de columna debe decir &quot;cw COLUMNA,ANCHO&quot;</translation>
+    </message>
+    <message>
+        <source>line %1: a cell line must read &quot;COLUMN,ROW,TEXT&quot; inside the grid</source>
+        <translation>línea %1: una línea de celda debe decir &quot;COLUMNA,FILA,TEXTO&quot; dentro de la tabla</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>Main pipeline files (*.lin)|*.lin|All Files (*.*)|*.*</source>
+        <translation>Archivos de línea de conducción (*.lin)|*.lin|Todos los archivos (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>The design/survey data has changed. Would you like to save the changes?</source>
+        <translation>Los datos del diseño o del levantamiento cambiaron. ¿Desea guardar los cambios?</translation>
+    </message>
+    <message>
+        <source>line %1: &apos;%2&apos; is not a valid integer value</source>
+        <translation>línea %1: &apos;%2&apos; no es un número entero válido</translation>
+    </message>
+    <message>
+        <source>line %1: &apos;%2&apos; is not a valid floating point value</source>
+        <translation>línea %1: &apos;%2&apos; no es un número decimal válido</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>el archivo está vacío</translation>
+    </message>
+    <message>
+        <source>line %1: the nominal diameter &apos;%2&apos; is not a number</source>
+        <translation>línea %1: el diámetro nominal &apos;%2&apos; no es un número</translation>
+    </message>
+    <message>
+        <source>line %1: the working pressure &apos;%2&apos; is not a number</source>
+        <translation>línea %1: la presión de trabajo &apos;%2&apos; no es un número</translation>
+    </message>
+    <message>
+        <source>line %1: the internal diameter &apos;%2&apos; is not a number</source>
+        <translation>línea %1: el diámetro interior &apos;%2&apos; no es un número</translation>
+    </message>
+    <message>
+        <source>line %1: the unit price &apos;%2&apos; is not a number</source>
+        <translation>línea %1: el precio unitario &apos;%2&apos; no es un número</translation>
+    </message>
+    <message>
+        <source>line %1: the design pressure &apos;%2&apos; is not a whole number</source>
+        <translation>línea %1: la presión de diseño &apos;%2&apos; no es un número entero</translation>
+    </message>
+    <message>
+        <source>line %1: the HWC &apos;%2&apos; is not a number</source>
+        <translation>línea %1: el coeficiente de Hazen-Williams (C) &apos;%2&apos; no es un número</translation>
+    </message>
+    <message>
+        <source>the units table needs 8 lines, it has %1</source>
+        <translation>la tabla de unidades necesita 8 líneas, tiene %1</translation>
+    </message>
+    <message>
+        <source>The data has changed. Would you like to save the changes?</source>
+        <translation>Los datos cambiaron. ¿Desea guardar los cambios?</translation>
+    </message>
+    <message>
+        <source>The data has changed. Do you want to save the changes?</source>
+        <translation>Los datos cambiaron. ¿Desea guardar los cambios?</translation>
+    </message>
+    <message>
+        <source>The design parameters have changed which will affect all the project´s designs. Would you like to save the changes</source>
+        <translation>Los parámetros de diseño cambiaron, lo que afectará a todos los diseños de los proyectos. ¿Desea guardar los cambios?</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Sin título</translation>
+    </message>
+    <message>
+        <source>Graph</source>
+        <translation>Gráfico</translation>
+    </message>
+    <message>
+        <source>Spreadsheet</source>
+        <translation>Planilla</translation>
+    </message>
+    <message>
+        <source>Save Spreadsheet As</source>
+        <translation>Guardar planilla como</translation>
+    </message>
+    <message>
+        <source>Excel workbook (*.xlsx)|*.xlsx|Commas separated values (*.csv)|*.csv</source>
+        <translation>Libro de Excel (*.xlsx)|*.xlsx|Valores separados por comas (*.csv)|*.csv</translation>
+    </message>
+    <message>
+        <source>Commas separated values (*.csv)|*.csv</source>
+        <translation>Valores separados por comas (*.csv)|*.csv</translation>
+    </message>
 </context>
 <context>
     <name>Workbook</name>
@@ -4053,6 +4461,38 @@ Orvane</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Length (L)</source>
+        <translation>Longitud (L)</translation>
+    </message>
+    <message>
+        <source>meter</source>
+        <translation>metro</translation>
+    </message>
+    <message>
+        <source>Internal Diameter (ID)</source>
+        <translation>Diámetro interior (DI)</translation>
+    </message>
+    <message>
+        <source>Friction Head Loss (HF)</source>
+        <translation>Pérdida de carga por fricción (HF)</translation>
+    </message>
+    <message>
+        <source>Velocity</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>meters per second</source>
+        <translation>metros por segundo</translation>
+    </message>
+    <message>
+        <source>Flow</source>
+        <translation>Caudal</translation>
+    </message>
+    <message>
+        <source>liters per second</source>
+        <translation>litros por segundo</translation>
     </message>
 </context>
 <context>

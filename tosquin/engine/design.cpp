@@ -21,13 +21,14 @@ using numtext::read_lenient;
 std::string fmt2(double x) { return format_fixed(x, 2); }
 
 double number_or_refuse(const std::string& text, const std::string& what) {
-    if (!numtext::is_number(text)) throw DesignRefusal("Invalid data: the " + what + " '" + text + "' is not a number.");
+    if (!numtext::is_number(text))
+        throw DesignRefusal(fill(vtr("Tosquin", "Invalid data: the %1 '%2' is not a number."), {what, text}));
     return read_lenient(text);
 }
 
 double stretch_loss(const Document& doc, const Stretch& s) {
-    double c = number_or_refuse(s.hwc, "HWC of the working pressure " + s.wp);
-    double id = number_or_refuse(s.id, "internal diameter of " + s.nd + " / " + s.wp);
+    double c = number_or_refuse(s.hwc, fill(vtr("Tosquin", "HWC of the working pressure %1"), {s.wp}));
+    double id = number_or_refuse(s.id, fill(vtr("Tosquin", "internal diameter of %1 / %2"), {s.nd, s.wp}));
     return head_loss(doc.caudal, c, id, s.end - s.start);
 }
 
@@ -115,15 +116,16 @@ std::vector<std::string> underground_points(const Document& doc) {
 
 void check_first_instance(const ReferenceData& ref) {
     if (ref.ld.empty())
-        throw DesignRefusal("Invalid data: \"pipes.csv\" has no diameter of the pressure for first instance design (" +
-                            std::to_string(ref.presioninicial) + ").");
+        throw DesignRefusal(fill(vtr("Tosquin", "Invalid data: \"pipes.csv\" has no diameter of the pressure for first "
+                                                "instance design (%1)."),
+                                 {std::to_string(ref.presioninicial)}));
     for (size_t i = 0; i < ref.ld.size(); ++i) {
-        number_or_refuse(ref.ld[i], "internal diameter");
-        number_or_refuse(ref.ldn[i], "nominal diameter");
+        number_or_refuse(ref.ld[i], vtr("Tosquin", "internal diameter"));
+        number_or_refuse(ref.ldn[i], vtr("Tosquin", "nominal diameter"));
         if (i > 0 && !(read_lenient(ref.ld[i]) > read_lenient(ref.ld[i - 1])))
             throw DesignRefusal(
-                "Invalid data: the diameters of the pressure for first instance design must be listed in "
-                "\"pipes.csv\" from the smallest up.");
+                vtr("Tosquin", "Invalid data: the diameters of the pressure for first instance design must be listed in "
+                               "\"pipes.csv\" from the smallest up."));
     }
 }
 
@@ -146,8 +148,9 @@ std::vector<PipeClass> class_list(const ReferenceData& ref, double nd) {
         for (int k = 1; k < p.row_count(); ++k) {
             if (p(1, k) != c(3, r)) continue;
             if (!numtext::is_integer(p(2, k)))
-                throw DesignRefusal("Invalid data: the design pressure '" + p(2, k) + "' of the working pressure " +
-                                    p(1, k) + " is not a whole number.");
+                throw DesignRefusal(fill(vtr("Tosquin", "Invalid data: the design pressure '%1' of the working "
+                                                        "pressure %2 is not a whole number."),
+                                         {p(2, k), p(1, k)}));
             out.push_back({static_cast<int>(numtext::read_int_lenient(p(2, k))), p(1, k), p(3, k), c(4, r)});
         }
     }
@@ -231,20 +234,26 @@ std::vector<Stretch> lay_stretches(const Document& doc, const Section& s, const 
         const double a = c.bps[k].value, b = c.bps[k + 1].value;
         const int found = covering_class(larger, max_static_pressure(doc, s.zs, a, b));
         if (found < 0)
-            throw DesignRefusal("Section " + std::to_string(s.number) + " cannot be designed: from " + fmt2(a) +
-                                " m on the static pressure exceeds the highest pressure class (" +
-                                std::to_string(highest_pressure(larger)) +
-                                " m). Place a break pressure box upstream of that point.");
+            throw DesignRefusal(fill(vtr("Tosquin", "Section %1 cannot be designed: from %2 m on the static pressure "
+                                                    "exceeds the highest pressure class (%3 m). Place a break "
+                                                    "pressure box upstream of that point."),
+                                     {std::to_string(s.number), fmt2(a), std::to_string(highest_pressure(larger))}));
         const auto u = static_cast<size_t>(found);
         const std::vector<PipeClass>* list = &smaller;
         double nd = nd_small;
-        const char* which = "smaller";
-        if (k < c.p) list = &s.predetermined, nd = s.dp, which = "predetermined";
-        else if (k < c.split) list = &larger, nd = nd_large, which = "larger";
+        // One text per kind of diameter, so a translation may inflect it.
+        const char* message = VT_NOOP("Tosquin", "Invalid data: the smaller diameter %1 has no pressure class number "
+                                                  "%2; every diameter must offer the same classes in the same order.");
+        if (k < c.p)
+            list = &s.predetermined, nd = s.dp,
+            message = VT_NOOP("Tosquin", "Invalid data: the predetermined diameter %1 has no pressure class number "
+                                         "%2; every diameter must offer the same classes in the same order.");
+        else if (k < c.split)
+            list = &larger, nd = nd_large,
+            message = VT_NOOP("Tosquin", "Invalid data: the larger diameter %1 has no pressure class number %2; "
+                                         "every diameter must offer the same classes in the same order.");
         if (u >= list->size())
-            throw DesignRefusal("Invalid data: the " + std::string(which) + " diameter " + format_general(nd) +
-                                " has no pressure class number " + std::to_string(u + 1) +
-                                "; every diameter must offer the same classes in the same order.");
+            throw DesignRefusal(fill(vtr("Tosquin", message), {format_general(nd), std::to_string(u + 1)}));
         const PipeClass& cls = (*list)[u];
         out.push_back({a, b, format_general(nd), cls.id, cls.hwc, cls.wp, cls.p});
     }
@@ -275,9 +284,10 @@ void force_predetermined_sections(const Document& doc, Section& s) {
             st.hwc = coeficientehw(doc.ref, st.wp);
             st.p = design_pressure(doc.ref, st.wp);
             if (st.id.empty())
-                throw DesignRefusal("Invalid data: the predetermined section from " + fixed(0, r) + " to " +
-                                    fixed(1, r) + " asks for the working pressure '" + st.wp +
-                                    "', which the catalogue does not offer for the diameter " + st.nd + ".");
+                throw DesignRefusal(fill(vtr("Tosquin", "Invalid data: the predetermined section from %1 to %2 asks "
+                                                        "for the working pressure '%3', which the catalogue does not "
+                                                        "offer for the diameter %4."),
+                                         {fixed(0, r), fixed(1, r), st.wp, st.nd}));
         }
     }
 }
@@ -356,8 +366,9 @@ bool disenarseccion(const Document& doc, Section& s, double ndl, double nds) {
     const ReferenceData& ref = doc.ref;
     int il = index_in_ldn(ref, ndl), is = index_in_ldn(ref, nds);
     if (il < 0 || is < 0)
-        throw DesignRefusal("Invalid data: the diameters " + format_general(ndl) + " and " + format_general(nds) +
-                            " are not both in the pressure for first instance design.");
+        throw DesignRefusal(fill(vtr("Tosquin", "Invalid data: the diameters %1 and %2 are not both in the pressure "
+                                                "for first instance design."),
+                                 {format_general(ndl), format_general(nds)}));
     const double target = s.ze + doc.presionresidual;
     double lo = 0.1, hi = s.lr;
     int rounds = 0;
@@ -368,8 +379,9 @@ bool disenarseccion(const Document& doc, Section& s, double ndl, double nds) {
         const auto larger = class_list(ref, nd_large);
         const auto smaller = class_list(ref, nd_small);
         if (larger.empty())
-            throw DesignRefusal("Invalid data: the diameter " + format_general(nd_large) +
-                                " has no pressure class in the catalogue and the pressure table.");
+            throw DesignRefusal(fill(vtr("Tosquin", "Invalid data: the diameter %1 has no pressure class in the "
+                                                    "catalogue and the pressure table."),
+                                     {format_general(nd_large)}));
         const Cuts cuts = section_breakpoints(doc, s, larger, l);
         s.stretches = lay_stretches(doc, s, cuts, larger, smaller, nd_large, nd_small);
         force_predetermined_sections(doc, s);
@@ -394,7 +406,7 @@ bool disenarseccion(const Document& doc, Section& s, double ndl, double nds) {
             else is = il, ++il;
         }
         if (std::fabs(residual_gap) < 0.001 || rounds >= 51) break;
-        if (below_minimum) throw DesignRefusal(kMinimumDiameterMessage);
+        if (below_minimum) throw DesignRefusal(vtr("Tosquin", kMinimumDiameterMessage));
         // No smaller (or larger) diameter to move the pair to: the section
         // cannot reach the required residual pressure.
         if (stuck) return false;
@@ -418,16 +430,18 @@ Section prepare_section(const Document& doc, int j, double& head) {
     double hp = 0;
     if (s.lp > 0) {
         if (s.predetermined.empty())
-            throw DesignRefusal("Invalid data: the predetermined diameter " + pre(3, j) + " of section " +
-                                std::to_string(j) + " has no pressure class in the catalogue.");
+            throw DesignRefusal(fill(vtr("Tosquin", "Invalid data: the predetermined diameter %1 of section %2 has no "
+                                                    "pressure class in the catalogue."),
+                                     {pre(3, j), std::to_string(j)}));
         if (s.dp < ref.diametrominimo)
-            throw DesignRefusal("Section " + std::to_string(j) + ": the predetermined diameter " + pre(3, j) +
-                                " is smaller than the minimun diameter " + format_general(ref.diametrominimo) +
-                                ". Choose another one in Insert->Diameter or allow smaller diameters in "
-                                "Options->Minimun Diameter menu");
+            throw DesignRefusal(fill(vtr("Tosquin", "Section %1: the predetermined diameter %2 is smaller than the "
+                                                    "minimun diameter %3. Choose another one in Insert->Diameter or "
+                                                    "allow smaller diameters in Options->Minimun Diameter menu"),
+                                     {std::to_string(j), pre(3, j), format_general(ref.diametrominimo)}));
         const PipeClass& first = s.predetermined.front();
-        hp = head_loss(doc.caudal, number_or_refuse(first.hwc, "HWC of the working pressure " + first.wp),
-                       number_or_refuse(first.id, "internal diameter"), s.lp);
+        hp = head_loss(doc.caudal,
+                       number_or_refuse(first.hwc, fill(vtr("Tosquin", "HWC of the working pressure %1"), {first.wp})),
+                       number_or_refuse(first.id, vtr("Tosquin", "internal diameter")), s.lp);
     }
     s.xs = numtext::val(doc.seccionesx[static_cast<size_t>(j - 1)]);
     s.xe = numtext::val(doc.seccionesx[static_cast<size_t>(j)]);
@@ -436,13 +450,13 @@ Section prepare_section(const Document& doc, int j, double& head) {
     head = s.zs - s.ze - doc.presionresidual - hp;
     s.lr = s.xe - s.xs - s.lp;
     if (s.lr < 0.4)
-        throw DesignRefusal("Section " + std::to_string(j) + " cannot be designed: it is too short (" + fmt2(s.lr) +
-                            " m after the predetermined diameter).");
+        throw DesignRefusal(fill(vtr("Tosquin", "Section %1 cannot be designed: it is too short (%2 m after the "
+                                                "predetermined diameter)."),
+                                 {std::to_string(j), fmt2(s.lr)}));
     if (!(head > 0))
-        throw DesignRefusal("Section " + std::to_string(j) +
-                            " cannot be designed: its end is not lower than its start by more than the residual "
-                            "pressure (available head " +
-                            fmt2(head) + " m).");
+        throw DesignRefusal(fill(vtr("Tosquin", "Section %1 cannot be designed: its end is not lower than its start "
+                                                "by more than the residual pressure (available head %2 m)."),
+                                 {std::to_string(j), fmt2(head)}));
     return s;
 }
 
@@ -453,10 +467,12 @@ void check_classes_cover(const Document& doc, const Section& s) {
     for (const auto& st : s.stretches) {
         const double pressure = max_static_pressure(doc, s.zs, st.start, st.end);
         if (st.p + kPressureTolerance >= pressure) continue;
-        throw DesignRefusal("Section " + std::to_string(s.number) + " cannot be designed: the stretch from " +
-                            fmt2(st.start) + " to " + fmt2(st.end) + " m would carry the working pressure " + st.wp +
-                            " (design pressure " + std::to_string(st.p) + " m) while its static pressure reaches " +
-                            fmt2(pressure) + " m. Check the predetermined sections and the pressure classes.");
+        throw DesignRefusal(fill(vtr("Tosquin", "Section %1 cannot be designed: the stretch from %2 to %3 m would "
+                                                "carry the working pressure %4 (design pressure %5 m) while its "
+                                                "static pressure reaches %6 m. Check the predetermined sections and "
+                                                "the pressure classes."),
+                                 {std::to_string(s.number), fmt2(st.start), fmt2(st.end), st.wp, std::to_string(st.p),
+                                  fmt2(pressure)}));
     }
 }
 
@@ -477,20 +493,18 @@ std::optional<Section> design_section(const Document& doc, Messages& messages, i
         if (v < deq && v > ids) ids = v, is = static_cast<int>(i);
     }
     if (il < 0)
-        throw DesignRefusal("Section " + std::to_string(j) +
-                            " cannot be designed: it needs a diameter larger than the largest of the catalogue "
-                            "(equivalent diameter " +
-                            fmt2(deq) + " mm).");
+        throw DesignRefusal(fill(vtr("Tosquin", "Section %1 cannot be designed: it needs a diameter larger than the "
+                                                "largest of the catalogue (equivalent diameter %2 mm)."),
+                                 {std::to_string(j), fmt2(deq)}));
     const double ndl = nd_at(ref, il);
     // The pair may not reach below the minimum: neither its larger diameter
     // nor its smaller one.
     if (ndl <= ref.diametrominimo || (is >= 0 && nd_at(ref, is) < ref.diametrominimo))
-        throw DesignRefusal(kMinimumDiameterMessage);
+        throw DesignRefusal(vtr("Tosquin", kMinimumDiameterMessage));
     if (is < 0)
-        throw DesignRefusal("Section " + std::to_string(j) +
-                            " cannot be designed: it needs a diameter smaller than the smallest of the catalogue "
-                            "(equivalent diameter " +
-                            fmt2(deq) + " mm).");
+        throw DesignRefusal(fill(vtr("Tosquin", "Section %1 cannot be designed: it needs a diameter smaller than the "
+                                                "smallest of the catalogue (equivalent diameter %2 mm)."),
+                                 {std::to_string(j), fmt2(deq)}));
 
     bool ok = disenarseccion(doc, s, ndl, nd_at(ref, is));
     if (!ok) {
@@ -613,7 +627,7 @@ int write_section_rows(Document& doc, const Section& s, const std::vector<double
     Grid& sheet = doc.StringGrid1;
     ++row;
     sheet.clear_row(row);
-    sheet.set_cell(0, row, "Section " + std::to_string(s.number) + " ---");
+    sheet.set_cell(0, row, fill(kSectionRow, {std::to_string(s.number)}));
     sheet.set_cell(1, row, "Q= " + fmt2(doc.caudal) + " " + doc.ref.units.flow);
     double hgl_from = s.zs;
     for (size_t k = 0; k < s.stretches.size(); ++k) {
@@ -702,11 +716,12 @@ RunResult calcular(Document& doc, Messages& messages, Canvas* canvas, bool mostr
     };
 
     try {
-        if (!(doc.caudal >= 0)) throw DesignRefusal("Invalid data: the flow must not be negative.");
+        if (!(doc.caudal >= 0)) throw DesignRefusal(vtr("Tosquin", "Invalid data: the flow must not be negative."));
         check_first_instance(ref);
         if (doc.seccionesx.size() < static_cast<size_t>(doc.nsecciones) + 1 ||
             doc.seccionesz.size() < static_cast<size_t>(doc.nsecciones) + 1)
-            throw DesignRefusal("Invalid data: the section list does not hold the ends of every section.");
+            throw DesignRefusal(
+                vtr("Tosquin", "Invalid data: the section list does not hold the ends of every section."));
 
         for (int j = 1; j <= doc.nsecciones; ++j) {
             std::optional<Section> s = design_section(doc, messages, j, c0);
@@ -725,7 +740,7 @@ RunResult calcular(Document& doc, Messages& messages, Canvas* canvas, bool mostr
     total += (doc.nsecciones - 1) * ref.preciocaja + doc.nvalvulasaire * ref.precioaire +
              doc.nvalvulaslavado * ref.preciolavado;
     doc.StringGrid1.set_row_count(row + 1);
-    doc.status_panels[3] = "Cost $=" + format_fixed(total, 0);
+    doc.status_panels[3] = fill(vtr("Tosquin", "Cost $=%1"), {format_fixed(total, 0)});
     doc.designed_inputs = design_inputs(doc);
 
     auto points = underground_points(doc);

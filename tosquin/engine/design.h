@@ -9,6 +9,7 @@
 #include "common/canvas.h"
 #include "common/errors.h"
 #include "common/ports.h"
+#include "common/translate.h"
 
 #include <string>
 #include <vector>
@@ -64,8 +65,8 @@ struct Section {
 };
 
 inline constexpr const char* kMinimumDiameterMessage =
-    "The design demands a smaller diameter than the minimun specified. Allow smaller diameters in "
-    "Options->Minimun Diameter menu";
+    VT_NOOP("Tosquin", "The design demands a smaller diameter than the minimun specified. Allow smaller diameters in "
+                       "Options->Minimun Diameter menu");
 
 // The highest static pressure (m) along [a, b] in a section whose start lies
 // at elevation zs: zs minus the lowest ground there (the ends and every

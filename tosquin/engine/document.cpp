@@ -4,6 +4,8 @@
 #include "common/translate.h"
 
 #include <algorithm>
+#include <optional>
+#include <string_view>
 
 namespace velmora::tosquin {
 
@@ -20,29 +22,79 @@ Document::Document()
     SG2.set_cell(0, 1, "1");
 }
 
+namespace {
+
+// The headers that carry a unit symbol, and the result sheet's section rows:
+// stored in English with the symbol or number in place of %1 (the files and
+// exports keep them so) and shown through shown_header / shown_sheet_label.
+const char* const kFilledTexts[] = {
+    VT_NOOP("Tosquin", "Acc Dist [%1]"),     VT_NOOP("Tosquin", "Elev [%1]"),
+    VT_NOOP("Tosquin", "Dist. [%1]"),        VT_NOOP("Tosquin", "ID [%1]"),
+    VT_NOOP("Tosquin", "ND [%1]"),           VT_NOOP("Tosquin", "P [%1]"),
+    VT_NOOP("Tosquin", "Hf [%1]"),           VT_NOOP("Tosquin", "V [%1]"),
+    VT_NOOP("Tosquin", "From Elev [%1]"),    VT_NOOP("Tosquin", "To Elev [%1]"),
+    VT_NOOP("Tosquin", "From P [%1]"),       VT_NOOP("Tosquin", "To P [%1]"),
+    VT_NOOP("Tosquin", "From Accum D [%1]"), VT_NOOP("Tosquin", "To Accum D [%1]"),
+    VT_NOOP("Tosquin", "Nom Diameter [%1]"), VT_NOOP("Tosquin", "From x [%1]"),
+    VT_NOOP("Tosquin", "To x [%1]"),         VT_NOOP("Tosquin", "Working Pressure [%1]"),
+    VT_NOOP("Tosquin", "Designing P [%1]"),  kSectionRow};
+
+std::string with(const char* text, const std::string& value) { return fill(text, {value}); }
+
+// `text` as one of the texts above in the user's language, or nothing.
+std::optional<std::string> shown_filled(const std::string& text) {
+    for (const char* pattern : kFilledTexts) {
+        const std::string_view p(pattern);
+        const size_t at = p.find("%1");
+        const std::string_view before = p.substr(0, at), after = p.substr(at + 2);
+        if (text.size() > before.size() + after.size() && text.starts_with(before) && text.ends_with(after))
+            return fill(vtr("Tosquin", pattern),
+                        {text.substr(before.size(), text.size() - before.size() - after.size())});
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
 void write_station_headers(Document& doc) {
     const auto& u = doc.ref.units;
     doc.SG2.set_cell(0, 0, VT_NOOP("Table", "No"));
-    doc.SG2.set_cell(1, 0, "Acc Dist [" + u.length + "]");
-    doc.SG2.set_cell(2, 0, "Elev [" + u.head_loss + "]");
+    doc.SG2.set_cell(1, 0, with("Acc Dist [%1]", u.length));
+    doc.SG2.set_cell(2, 0, with("Elev [%1]", u.head_loss));
 }
 
 void write_sheet_headers(Document& doc) {
     const auto& u = doc.ref.units;
     const std::vector<std::string> headers = {
-        "From", "To", "Dist. [" + u.length + "]", "ID [" + u.internal_diameter + "]",
-        "ND [" + u.nominal_diameter + "]", "P [" + u.pressure + "]", "Hf [" + u.head_loss + "]",
-        "V [" + u.velocity + "]", "From Elev [" + u.head_loss + "]", "To Elev [" + u.head_loss + "]",
-        "From HGL", "To HGL", "From P [" + u.head_loss + "]", "To P [" + u.head_loss + "]"};
+        VT_NOOP("Table", "From"), VT_NOOP("Table", "To"), with("Dist. [%1]", u.length),
+        with("ID [%1]", u.internal_diameter), with("ND [%1]", u.nominal_diameter), with("P [%1]", u.pressure),
+        with("Hf [%1]", u.head_loss), with("V [%1]", u.velocity), with("From Elev [%1]", u.head_loss),
+        with("To Elev [%1]", u.head_loss), VT_NOOP("Tosquin", "From HGL"), VT_NOOP("Tosquin", "To HGL"),
+        with("From P [%1]", u.head_loss), with("To P [%1]", u.head_loss)};
     doc.StringGrid1.set_row(0, headers);
 }
 
 void write_predetermined_headers(Document& doc) {
-    doc.predeterminados.set_row(0, {"BPB", "From Accum D [m]", "To Accum D [m]", "Nom Diameter [" + kInchMark + "]",
-                                    "Nom Diameter [mm]"});
+    doc.predeterminados.set_row(0, {VT_NOOP("Tosquin", "BPB"), with("From Accum D [%1]", "m"),
+                                    with("To Accum D [%1]", "m"), with("Nom Diameter [%1]", kInchMark),
+                                    with("Nom Diameter [%1]", "mm")});
     const auto& u = doc.ref.units;
-    doc.tramosfijos.set_row(0, {"From x [" + u.length + "]", "To x [" + u.length + "]", "Type",
-                                "Working Pressure [PSI]"});
+    doc.tramosfijos.set_row(0, {with("From x [%1]", u.length), with("To x [%1]", u.length),
+                                VT_NOOP("Table", "Type"), with("Working Pressure [%1]", "PSI")});
+}
+
+std::string shown_header(const std::string& text) {
+    if (text.empty()) return text;
+    if (std::string t = vtr("Tosquin", text.c_str()); t != text) return t;
+    if (std::string t = vtr("Table", text.c_str()); t != text) return t;
+    return shown_filled(text).value_or(text);
+}
+
+std::string shown_sheet_label(const std::string& text) {
+    const std::string_view p(kSectionRow);
+    const std::string_view before = p.substr(0, p.find("%1"));
+    if (!text.starts_with(before)) return text;
+    return shown_filled(text).value_or(text);
 }
 
 void layout_survey_book(Document& doc) {

@@ -5,6 +5,7 @@
 // and the reference data read from the data folder. Every command takes the
 // document explicitly.
 #include "common/grid.h"
+#include "common/translate.h"
 
 #include <array>
 #include <filesystem>
@@ -137,6 +138,16 @@ struct Document {
 void write_station_headers(Document& doc);
 void write_sheet_headers(Document& doc);
 void write_predetermined_headers(Document& doc);
+
+// The first cell of a section's row in the result sheet ("Section 2 ---").
+inline constexpr const char* kSectionRow = VT_NOOP("Tosquin", "Section %1 ---");
+
+// The tables keep their headers and the sheet its section rows in English
+// (the project files, the workbook and the comma lines hold them so); these
+// give the text shown on screen and on paper in the user's language, the
+// unit symbol or the section number kept. Any other text comes back as it is.
+std::string shown_header(const std::string& text);
+std::string shown_sheet_label(const std::string& text);
 // The survey book's headers, spans, 1500 rows and column 0 numbered 1 to 1498
 // from row 2; cell contents are kept.
 void layout_survey_book(Document& doc);

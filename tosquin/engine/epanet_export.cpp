@@ -4,6 +4,7 @@
 #include "common/inp_file.h"
 #include "common/numtext.h"
 #include "common/textfile.h"
+#include "common/translate.h"
 #include "tosquin/engine/design.h"
 
 #include <array>
@@ -23,11 +24,11 @@ bool is_section_row(const Grid& sheet, int r) { return sheet(kFrom, r).rfind("Se
 
 std::vector<std::string> epanet_lines(const Document& doc) {
     if (doc.designed_inputs.empty())
-        throw CommandError("There is no complete design to export. The line is designed when the \"Main Pipeline\" "
-                           "tab is shown; a design that stopped cannot be exported.");
+        throw CommandError(vtr("Tosquin", "There is no complete design to export. The line is designed when the "
+                                          "\"Main Pipeline\" tab is shown; a design that stopped cannot be exported."));
     if (!design_current(doc))
-        throw CommandError("The design is out of date: the data changed after it was made. Show the \"Main "
-                           "Pipeline\" tab to design the line again before exporting.");
+        throw CommandError(vtr("Tosquin", "The design is out of date: the data changed after it was made. Show the "
+                                          "\"Main Pipeline\" tab to design the line again before exporting."));
     const Grid& sheet = doc.StringGrid1;
     const std::string flow = inp::number(doc.caudal);
 
@@ -63,15 +64,16 @@ std::vector<std::string> epanet_lines(const Document& doc) {
         }
         const std::string hwc = static_cast<size_t>(r) < doc.sheet_hwc.size() ? doc.sheet_hwc[r] : "";
         if (!numtext::is_number(hwc) || !numtext::is_number(sheet(kId, r)))
-            throw CommandError("The stretch from " + sheet(kFrom, r) + " to " + to +
-                               " has no internal diameter or Hazen-Williams coefficient: design the line again.");
-        inp::require_id(to, "chainage", "EPANET");
+            throw CommandError(fill(vtr("Tosquin", "The stretch from %1 to %2 has no internal diameter or "
+                                                   "Hazen-Williams coefficient: design the line again."),
+                                    {sheet(kFrom, r), to}));
+        inp::require_id(to, vtr("Tosquin", "chainage"), "EPANET");
         pipes.push_back({"P" + std::to_string(pipes.size() + 1), at, to, sheet(kDist, r), sheet(kId, r), hwc});
         junctions.push_back(Node{to, numtext::read_strict(sheet(kToElev, r)), numtext::read_strict(to)});
         demands.push_back("0");
         at = to;
     }
-    if (demands.empty()) throw CommandError("The design has no stretch to export.");
+    if (demands.empty()) throw CommandError(vtr("Tosquin", "The design has no stretch to export."));
     demands.back() = flow;  // the end of the line
 
     inp::Writer w;
@@ -119,7 +121,7 @@ void write_epanet(const Document& doc, const std::filesystem::path& file) {
 }
 
 bool export_epanet_command(Document& doc, FileDialogs& dialogs, Messages& messages) {
-    return inp::export_command([&] { return epanet_lines(doc); }, kEpanetFilter, doc.carpetaproyectos,
+    return inp::export_command([&] { return epanet_lines(doc); }, vtr("Tosquin", kEpanetFilter), doc.carpetaproyectos,
                                doc.archivoproyecto.empty() ? doc.Edit1 : doc.archivoproyecto.stem().string(), dialogs,
                                messages);
 }

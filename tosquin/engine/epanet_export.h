@@ -13,13 +13,15 @@
 #include "common/ports.h"
 #include "tosquin/engine/document.h"
 
+#include "common/translate.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
 
 namespace velmora::tosquin {
 
-inline constexpr const char* kEpanetFilter = "EPANET input file (*.inp)|*.inp";
+inline constexpr const char* kEpanetFilter = VT_NOOP("Tosquin", "EPANET input file (*.inp)|*.inp");
 
 // The file's lines. Throws CommandError (the message for the user) when the
 // sheet holds no completed design or the data changed after it.

@@ -124,14 +124,16 @@ void graph_mouse_move(Document& doc, GraphEditor& e, double px) {
         if (!(from <= cx && cx < to) || dist == 0) continue;
         const double slope = numtext::read_lenient(s(6, r)) / dist;
         const double pressure = numtext::read_lenient(s(10, r)) - (cx - from) * slope - cz;
-        doc.status_panels[2] = "Dynamic pressure=" + whole(pressure) + " " + doc.ref.units.head_loss;
+        doc.status_panels[2] =
+            fill(vtr("Tosquin", "Dynamic pressure=%1 %2"), {whole(pressure), doc.ref.units.head_loss});
     }
     const int sections = static_cast<int>(std::min(doc.seccionesx.size(), doc.seccionesz.size())) - 1;
     for (int j = 0; j < sections; ++j) {
         const double start = val(doc.seccionesx[static_cast<size_t>(j)]);
         const double end = val(doc.seccionesx[static_cast<size_t>(j + 1)]);
         if (start <= cx && cx < end) {
-            doc.status_panels[1] = "Static pressure=" + whole(val(doc.seccionesz[static_cast<size_t>(j)]) - cz) + " m";
+            doc.status_panels[1] = fill(vtr("Tosquin", "Static pressure=%1 m"),
+                                        {whole(val(doc.seccionesz[static_cast<size_t>(j)]) - cz)});
             break;
         }
     }

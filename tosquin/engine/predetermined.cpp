@@ -21,7 +21,7 @@ std::string incomplete_diameters(const Document& doc) {
     const Grid& g = doc.predeterminados;
     for (int r = 1; r < g.row_count(); ++r) {
         bool to = !g(2, r).empty(), diameter = !g(3, r).empty() || !g(4, r).empty();
-        if (to != diameter) return kIncompleteData;
+        if (to != diameter) return vtr("Tosquin", kIncompleteData);
     }
     return {};
 }
@@ -90,7 +90,7 @@ std::string check_predetermined_diameters(const Document& doc) {
         if (g(2, r).empty()) continue;
         double to = numtext::read_lenient(g(2, r));
         double next_from = numtext::read_lenient(g(1, r + 1));
-        if (!(to < next_from) || !(to < last)) return kBeyondBox;
+        if (!(to < next_from) || !(to < last)) return vtr("Tosquin", kBeyondBox);
     }
     return {};
 }
@@ -157,7 +157,7 @@ std::string check_fixed_sections(const Document& doc) {
             some_empty = some_empty || g(c, r).empty();
             sum += numtext::read_lenient(g(c, r));
         }
-        if (some_empty && sum > 0) return kIncompleteData;
+        if (some_empty && sum > 0) return vtr("Tosquin", kIncompleteData);
     }
     return {};
 }
@@ -165,7 +165,7 @@ std::string check_fixed_sections(const Document& doc) {
 std::string close_fixed_sections(const Document& doc) {
     const Grid& g = doc.tramosfijos;
     for (int r = 1; r < g.row_count(); ++r)
-        if (g(2, r).empty() != g(3, r).empty()) return kIncompleteData;
+        if (g(2, r).empty() != g(3, r).empty()) return vtr("Tosquin", kIncompleteData);
     return {};
 }
 

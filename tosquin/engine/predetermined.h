@@ -12,8 +12,11 @@
 
 namespace velmora::tosquin {
 
-inline constexpr const char* kIncompleteData = "incomplete data";
-inline constexpr const char* kBeyondBox = "Final accumulated distance > BPB station. Correct the data";
+// In English here (the tests compare them); the dialogs' checks return them
+// in the user's language.
+inline constexpr const char* kIncompleteData = VT_NOOP("Tosquin", "incomplete data");
+inline constexpr const char* kBeyondBox =
+    VT_NOOP("Tosquin", "Final accumulated distance > BPB station. Correct the data");
 
 // Drop-down lists of the predetermined-diameters table: `dpul`, the distinct
 // catalogue ND texts in catalogue order, and `dmm`, the ND-in-mm text of the

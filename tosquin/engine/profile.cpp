@@ -77,9 +77,11 @@ void take_station_table(Document& doc) {
     for (int r = 1; r < g.row_count(); ++r)
         for (int c : {1, 2})
             if (!numtext::is_number(g(c, r)))
-                throw CommandError("Station " + std::to_string(r) + ": the " +
-                                   (c == 1 ? "accumulated distance" : "elevation") + " '" + g(c, r) +
-                                   "' is not a number. Correct the station table.");
+                throw CommandError(fill(c == 1 ? vtr("Tosquin", "Station %1: the accumulated distance '%2' is not a "
+                                                                "number. Correct the station table.")
+                                               : vtr("Tosquin", "Station %1: the elevation '%2' is not a number. "
+                                                                "Correct the station table."),
+                                        {std::to_string(r), g(c, r)}));
     doc.listacam.clear();
     doc.listacota.clear();
     for (int r = 1; r < g.row_count(); ++r) {
@@ -304,15 +306,15 @@ void paste_profile(Document& doc, Messages& messages, const std::string& text, i
         const int last_pair = std::min(pasted.last_row, g.row_count() - 2);
         for (int i = std::max(1, pasted.first_row - 1); i <= last_pair; ++i) {
             if (g(1, i) != g(1, i + 1) && g(2, i) != g(2, i + 1)) continue;
-            Answer a = messages.confirm("review the values for accumulated distance or elevation for " +
-                                            std::to_string(i) + "and " + std::to_string(i + 1) + ", are the same",
+            Answer a = messages.confirm(fill(vtr("Tosquin", "review the values for accumulated distance or elevation "
+                                                            "for %1and %2, are the same"),
+                                             {std::to_string(i), std::to_string(i + 1)}),
                                         "Warning");
             if (a == Answer::Cancel) break;
         }
         if (bad)
-            messages.notice(
-                "Review the separators or the characters! you should use only numbers and \".\" decimal separator. "
-                "Do not use thousands separator");
+            messages.notice(vtr("Tosquin", "Review the separators or the characters! you should use only numbers "
+                                           "and \".\" decimal separator. Do not use thousands separator"));
         doc.nestaciones = g.row_count() - 1;
         doc.Edit2 = std::to_string(doc.nestaciones);
         stations_edited(doc);

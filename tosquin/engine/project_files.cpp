@@ -24,7 +24,8 @@ using numtext::is_number;
     throw FileError(textfile::file_message(file, what));
 }
 
-std::string line_no(size_t index) { return "line " + std::to_string(index + 1) + ": "; }
+// The 1-based number of line `index`, for the messages ("line %1: ...").
+std::string line_no(size_t index) { return std::to_string(index + 1); }
 
 struct LinData {
     std::string name;
@@ -38,14 +39,18 @@ struct LinData {
 // and residual pressure are kept as typed, numbers or not.
 LinData parse_lin(const fs::path& file, const FileSource& files, bool exact) {
     auto lines = files.lines(file);
-    if (lines.size() < 4) malformed(file, "a project file needs at least 4 lines, it has " + std::to_string(lines.size()));
+    if (lines.size() < 4)
+        malformed(file, fill(vtr("Tosquin", "a project file needs at least 4 lines, it has %1"), {std::to_string(lines.size())}));
     LinData d;
     d.name = lines[0];
     if (!is_integer(lines[1]) || numtext::read_int_lenient(lines[1]) < 1)
-        malformed(file, line_no(1) + "the number of stations '" + lines[1] + "' is not a whole number above 0");
-    if (!exact && !is_number(lines[2])) malformed(file, line_no(2) + "the flow '" + lines[2] + "' is not a number");
+        malformed(file, fill(vtr("Tosquin", "line %1: the number of stations '%2' is not a whole number above 0"),
+                             {line_no(1), lines[1]}));
+    if (!exact && !is_number(lines[2]))
+        malformed(file, fill(vtr("Tosquin", "line %1: the flow '%2' is not a number"), {line_no(2), lines[2]}));
     if (!exact && !is_number(lines[3]))
-        malformed(file, line_no(3) + "the residual pressure '" + lines[3] + "' is not a number");
+        malformed(file,
+                  fill(vtr("Tosquin", "line %1: the residual pressure '%2' is not a number"), {line_no(3), lines[3]}));
     d.n = static_cast<int>(numtext::read_int_lenient(lines[1]));
     d.q = numtext::read_lenient(lines[2]);
     d.residual = numtext::read_lenient(lines[3]);
@@ -53,12 +58,14 @@ LinData parse_lin(const fs::path& file, const FileSource& files, bool exact) {
     d.residual_text = exact ? lines[3] : numtext::format_general(d.residual);
     const size_t need = 4 + 2 * static_cast<size_t>(d.n);
     if (lines.size() < need)
-        malformed(file, std::to_string(d.n) + " stations need " + std::to_string(need) + " lines, the file has " +
-                            std::to_string(lines.size()));
+        malformed(file, fill(vtr("Tosquin", "%1 stations need %2 lines, the file has %3"),
+                             {std::to_string(d.n), std::to_string(need), std::to_string(lines.size())}));
     for (size_t k = 4; k < need && !exact; ++k)
         if (!is_number(lines[k]))
-            malformed(file, line_no(k) + "the " + std::string(k < 4 + static_cast<size_t>(d.n) ? "distance" : "elevation") +
-                                " '" + lines[k] + "' is not a number");
+            malformed(file, fill(k < 4 + static_cast<size_t>(d.n)
+                                     ? vtr("Tosquin", "line %1: the distance '%2' is not a number")
+                                     : vtr("Tosquin", "line %1: the elevation '%2' is not a number"),
+                                 {line_no(k), lines[k]}));
     d.cam.assign(lines.begin() + 4, lines.begin() + 4 + d.n);
     d.cota.assign(lines.begin() + 4 + d.n, lines.begin() + static_cast<std::ptrdiff_t>(need));
     return d;
@@ -71,37 +78,43 @@ struct DesData {
     std::vector<std::vector<std::string>> fixed;          // columns 0 .. 3
 };
 
+constexpr const char* kDesignLines = VT_NOOP("Tosquin", "a design file needs 19 lines, it has %1");
+
 int lenient_count(const std::string& text) {
     return is_integer(text) ? static_cast<int>(std::max(0LL, numtext::read_int_lenient(text))) : 0;
 }
 
 DesData parse_des(const fs::path& file, const FileSource& files) {
     auto lines = files.lines(file);
-    if (lines.size() < 15) malformed(file, "a design file needs 19 lines, it has " + std::to_string(lines.size()));
+    if (lines.size() < 15) malformed(file, fill(vtr("Tosquin", kDesignLines), {std::to_string(lines.size())}));
     DesData d;
     d.ntramosfijos = lenient_count(lines[14]);
     if (d.ntramosfijos > 0 && lines.size() < 19)
-        malformed(file, "a design file needs 19 lines, it has " + std::to_string(lines.size()));
+        malformed(file, fill(vtr("Tosquin", kDesignLines), {std::to_string(lines.size())}));
     lines.resize(std::max<size_t>(lines.size(), 19));
 
     auto pair_of_lists = [&](size_t count_line, size_t expected_extra, int& count, std::vector<std::string>& a,
-                             std::vector<std::string>& b, const char* what) {
+                             std::vector<std::string>& b, const char* message) {
         count = lenient_count(lines[count_line]);
         if (count <= 0) return;
         a = read_comma_list(lines[count_line + 1]);
         b = read_comma_list(lines[count_line + 2]);
         size_t n = static_cast<size_t>(count) + expected_extra;
         if (a.size() != n || b.size() != n)
-            malformed(file, line_no(count_line) + std::to_string(count) + " " + what + " need " + std::to_string(n) +
-                                " distances and elevations on the next two lines");
+            malformed(file, fill(vtr("Tosquin", message), {line_no(count_line), std::to_string(count), std::to_string(n)}));
         for (size_t k = 0; k < 2; ++k)
             for (const auto& item : k == 0 ? a : b)
                 if (!is_number(item))
-                    malformed(file, line_no(count_line + 1 + k) + "'" + item + "' is not a number");
+                    malformed(file, fill(vtr("Tosquin", "line %1: '%2' is not a number"),
+                                         {line_no(count_line + 1 + k), item}));
     };
-    pair_of_lists(0, 1, d.nsecciones, d.sx, d.sz, "sections");
-    pair_of_lists(3, 0, d.naire, d.xva, d.yva, "air valves");
-    pair_of_lists(6, 0, d.nlavado, d.xvl, d.yvl, "washout valves");
+    pair_of_lists(0, 1, d.nsecciones, d.sx, d.sz,
+                  VT_NOOP("Tosquin", "line %1: %2 sections need %3 distances and elevations on the next two lines"));
+    pair_of_lists(3, 0, d.naire, d.xva, d.yva,
+                  VT_NOOP("Tosquin", "line %1: %2 air valves need %3 distances and elevations on the next two lines"));
+    pair_of_lists(6, 0, d.nlavado, d.xvl, d.yvl,
+                  VT_NOOP("Tosquin",
+                          "line %1: %2 washout valves need %3 distances and elevations on the next two lines"));
     for (size_t c = 0; c < 5; ++c) d.predetermined.push_back(read_comma_list(lines[9 + c]));
     if (d.ntramosfijos > 0)
         for (size_t c = 0; c < 4; ++c) d.fixed.push_back(read_comma_list(lines[15 + c]));
@@ -138,21 +151,23 @@ TopData parse_top(const fs::path& file, const FileSource& files) {
     auto lines = files.lines(file);
     TopData d;
     if (lines.empty() || !two_ints(lines[0], d.cols, d.rows, nullptr) || d.cols <= 0 || d.rows <= 0)
-        malformed(file, "line 1 gives no columns or no rows");
-    if (d.cols > 1000 || d.rows > 1000000) malformed(file, "line 1 gives an unreasonable grid size");
+        malformed(file, vtr("Tosquin", "line 1 gives no columns or no rows"));
+    if (d.cols > 1000 || d.rows > 1000000) malformed(file, vtr("Tosquin", "line 1 gives an unreasonable grid size"));
     for (size_t k = 1; k < lines.size(); ++k) {
         const std::string& line = lines[k];
         if (line.empty()) continue;
         int a = 0, b = 0;
         if (line.rfind("cw ", 0) == 0) {
             if (!two_ints(line.substr(3), a, b, nullptr) || a < 0 || a >= d.cols || b < 0)
-                malformed(file, line_no(k) + "a column width line must read \"cw COLUMN,WIDTH\"");
+                malformed(file, fill(vtr("Tosquin", "line %1: a column width line must read \"cw COLUMN,WIDTH\""),
+                                     {line_no(k)}));
             d.widths.emplace_back(a, b);
             continue;
         }
         std::string text;
         if (!two_ints(line, a, b, &text) || a < 0 || a >= d.cols || b < 0 || b >= d.rows)
-            malformed(file, line_no(k) + "a cell line must read \"COLUMN,ROW,TEXT\" inside the grid");
+            malformed(file, fill(vtr("Tosquin", "line %1: a cell line must read \"COLUMN,ROW,TEXT\" inside the grid"),
+                                 {line_no(k)}));
         d.cells.push_back({a, b, std::move(text)});
     }
     return d;
@@ -327,9 +342,11 @@ void open_and_design(Document& doc, const fs::path& lin, Messages& messages, Can
 }
 
 bool open_command(Document& doc, FileDialogs& dialogs, Messages& messages, Canvas& canvas) {
-    if (!may_discard_changes(doc.cambios, messages, [&] { return save_project(doc, dialogs); }, kChangedQuestion))
+    if (!may_discard_changes(doc.cambios, messages, [&] { return save_project(doc, dialogs); },
+                             vtr("Tosquin", kChangedQuestion)))
         return false;
-    FileDialogRequest request{"Open", kProjectFilter, 1, doc.carpetaproyectos, "", "lin"};
+    FileDialogRequest request{vtr("Tosquin", "Open"), vtr("Tosquin", kProjectFilter), 1, doc.carpetaproyectos, "",
+                              "lin"};
     auto choice = dialogs.open(request);
     if (!choice || choice->filter_index != 1 || !fs::exists(choice->path)) return false;
     try {
@@ -450,8 +467,8 @@ void guardararchivos(Document& doc, const fs::path& lin) {
 }
 
 bool save_as(Document& doc, FileDialogs& dialogs) {
-    FileDialogRequest request{"Save As", kProjectFilter, 1, doc.carpetaproyectos, project_file_name(doc.Edit1) + ".lin",
-                              "lin"};
+    FileDialogRequest request{vtr("Tosquin", "Save As"), vtr("Tosquin", kProjectFilter), 1, doc.carpetaproyectos,
+                              project_file_name(doc.Edit1) + ".lin", "lin"};
     auto choice = dialogs.save(request);
     if (!choice) return false;
     guardararchivos(doc, choice->path);
@@ -478,7 +495,8 @@ bool save_project(Document& doc, FileDialogs& dialogs) {
 }
 
 bool preguntarguardar(Document& doc, Messages& messages, FileDialogs& dialogs) {
-    return may_discard_changes(doc.cambios, messages, [&] { return save_project(doc, dialogs); }, kChangedQuestion);
+    return may_discard_changes(doc.cambios, messages, [&] { return save_project(doc, dialogs); },
+                               vtr("Tosquin", kChangedQuestion));
 }
 
 bool new_project(Document& doc, Messages& messages, FileDialogs& dialogs) {

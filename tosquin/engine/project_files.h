@@ -14,7 +14,8 @@
 
 namespace velmora::tosquin {
 
-inline constexpr const char* kProjectFilter = "Main pipeline files (*.lin)|*.lin|All Files (*.*)|*.*";
+inline constexpr const char* kProjectFilter =
+    VT_NOOP("Tosquin", "Main pipeline files (*.lin)|*.lin|All Files (*.*)|*.*");
 
 // A comma list of the design file: items with a comma or a double quote are
 // quoted with inner quotes doubled; read back splitting on commas only.
@@ -70,7 +71,7 @@ void save(Document& doc);
 bool save_project(Document& doc, FileDialogs& dialogs);
 
 inline constexpr const char* kChangedQuestion =
-    "The design/survey data has changed. Would you like to save the changes?";
+    VT_NOOP("Tosquin", "The design/survey data has changed. Would you like to save the changes?");
 
 // `preguntarguardar`: with unsaved changes, asks whether to save them (Yes,
 // No, Cancel). Returns whether the command that asked may go on: nothing to

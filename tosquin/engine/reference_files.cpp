@@ -4,6 +4,7 @@
 #include "common/errors.h"
 #include "common/numtext.h"
 #include "common/textfile.h"
+#include "common/translate.h"
 
 #include <cmath>
 #include <set>
@@ -16,6 +17,8 @@ using numtext::is_number;
 
 namespace {
 
+constexpr const char* kNotInteger = VT_NOOP("Tosquin", "line %1: '%2' is not a valid integer value");
+constexpr const char* kNotFloat = VT_NOOP("Tosquin", "line %1: '%2' is not a valid floating point value");
 constexpr double kPsiPerMetre = 1.422335490923329;
 
 std::vector<std::string> read_lines_or_throw(const fs::path& file) {
@@ -32,28 +35,31 @@ bool row_empty(const Grid& g, int r) {
 
 // The catalogue must hold numbers where the design reads them.
 void check_catalogue(const fs::path& file, const Grid& g) {
-    if (g.row_count() < 1) throw FileError(textfile::file_message(file, "the file is empty"));
-    const char* names[] = {"", "", "nominal diameter", "working pressure", "internal diameter", "unit price"};
+    if (g.row_count() < 1) throw FileError(textfile::file_message(file, vtr("Tosquin", "the file is empty")));
+    const char* messages[] = {"", "", VT_NOOP("Tosquin", "line %1: the nominal diameter '%2' is not a number"),
+                              VT_NOOP("Tosquin", "line %1: the working pressure '%2' is not a number"),
+                              VT_NOOP("Tosquin", "line %1: the internal diameter '%2' is not a number"),
+                              VT_NOOP("Tosquin", "line %1: the unit price '%2' is not a number")};
     for (int r = 1; r < g.row_count(); ++r) {
         if (row_empty(g, r)) continue;
         for (int c = 2; c <= 5; ++c)
             if (!is_number(g(c, r)))
-                throw FileError(textfile::file_message(
-                    file, "line " + std::to_string(r + 1) + ": the " + names[c] + " '" + g(c, r) + "' is not a number"));
+                throw FileError(
+                    textfile::file_message(file, fill(vtr("Tosquin", messages[c]), {std::to_string(r + 1), g(c, r)})));
     }
 }
 
 void check_pressures(const fs::path& file, const Grid& g) {
     for (int r = 1; r < g.row_count(); ++r) {
         if (row_empty(g, r)) continue;
-        std::string line = "line " + std::to_string(r + 1) + ": ";
-        if (!is_number(g(1, r)))
-            throw FileError(textfile::file_message(file, line + "the working pressure '" + g(1, r) + "' is not a number"));
+        const std::string line = std::to_string(r + 1);
+        auto refuse = [&](const char* message, int c) {
+            throw FileError(textfile::file_message(file, fill(vtr("Tosquin", message), {line, g(c, r)})));
+        };
+        if (!is_number(g(1, r))) refuse(VT_NOOP("Tosquin", "line %1: the working pressure '%2' is not a number"), 1);
         if (!is_integer(g(2, r)))
-            throw FileError(
-                textfile::file_message(file, line + "the design pressure '" + g(2, r) + "' is not a whole number"));
-        if (!is_number(g(3, r)))
-            throw FileError(textfile::file_message(file, line + "the HWC '" + g(3, r) + "' is not a number"));
+            refuse(VT_NOOP("Tosquin", "line %1: the design pressure '%2' is not a whole number"), 2);
+        if (!is_number(g(3, r))) refuse(VT_NOOP("Tosquin", "line %1: the HWC '%2' is not a number"), 3);
     }
 }
 
@@ -63,9 +69,10 @@ void read_min_file(Document& doc) {
     auto lines = textfile::read_lines(file);
     auto line = [&](size_t i) { return i < lines.size() ? lines[i] : std::string(); };
     if (!is_integer(line(0)))
-        throw FileError(textfile::file_message(file, "line 1: '" + line(0) + "' is not a valid integer value"));
+        throw FileError(
+            textfile::file_message(file, fill(vtr("Tosquin", kNotInteger), {"1", line(0)})));
     if (!is_number(line(1)))
-        throw FileError(textfile::file_message(file, "line 2: '" + line(1) + "' is not a valid floating point value"));
+        throw FileError(textfile::file_message(file, fill(vtr("Tosquin", kNotFloat), {"2", line(1)})));
     doc.ref.presioninicial = static_cast<int>(numtext::read_int_strict(line(0)));
     doc.ref.diametrominimo = numtext::read_strict(line(1));
     doc.ref.qtx_min_pressure = line(0);
@@ -79,8 +86,8 @@ void read_prices(Document& doc) {
     auto line = [&](size_t i) { return i < lines.size() ? lines[i] : std::string(); };
     for (size_t i = 1; i <= 3; ++i)
         if (!is_number(line(i)))
-            throw FileError(textfile::file_message(
-                file, "line " + std::to_string(i + 1) + ": '" + line(i) + "' is not a valid floating point value"));
+            throw FileError(
+                textfile::file_message(file, fill(vtr("Tosquin", kNotFloat), {std::to_string(i + 1), line(i)})));
     doc.ref.moneda = line(0);
     doc.ref.preciocaja = numtext::read_strict(line(1));
     doc.ref.precioaire = numtext::read_strict(line(2));
@@ -91,7 +98,7 @@ void read_prices(Document& doc) {
 
 std::vector<std::string> default_units_lines() {
     Grid g(3, 8);
-    g.set_row(0, {"Quantity measured", "Unit", "Symbol"});
+    g.set_row(0, {VT_NOOP("Table", "Quantity measured"), VT_NOOP("Table", "Unit"), VT_NOOP("Table", "Symbol")});
     g.set_row(1, {"Length (L)", "meter", "m"});
     g.set_row(2, {"Internal Diameter (ID)", "millimeter", "mm"});
     g.set_row(3, {"Nominal Diameter (ND)", "inch", kInchMark});
@@ -115,8 +122,8 @@ void read_units(Document& doc) {
     if (!fs::exists(file)) textfile::write_lines(file, default_units_lines());
     Grid g = read_table_file(file, 3);
     if (g.row_count() < 8)
-        throw FileError(textfile::file_message(file, "the units table needs 8 lines, it has " +
-                                                         std::to_string(g.row_count())));
+        throw FileError(textfile::file_message(
+            file, fill(vtr("Tosquin", "the units table needs 8 lines, it has %1"), {std::to_string(g.row_count())})));
     doc.ref.unidades = std::move(g);
     auto& u = doc.ref.units;
     const Grid& t = doc.ref.unidades;
@@ -169,7 +176,7 @@ void leerarchivos(Document& doc) {
 void load_pressures_from_catalogue(Document& doc, int percent) {
     fs::path file = doc.carpetadatos / kPipesFile;
     auto lines = read_lines_or_throw(file);
-    if (lines.empty()) throw FileError(textfile::file_message(file, "the file is empty"));
+    if (lines.empty()) throw FileError(textfile::file_message(file, vtr("Tosquin", "the file is empty")));
     auto fields = [](const std::string& line) {
         std::vector<std::string> out;
         size_t start = 0;
@@ -195,7 +202,8 @@ void load_pressures_from_catalogue(Document& doc, int percent) {
     Grid& g = doc.ref.presiones;
     g.clear();
     g.set_size(4, static_cast<int>(classes.size()) + 1);
-    g.set_row(0, {head[1], head[3], "Designing P [" + doc.ref.units.pressure + "]", "HWC"});
+    g.set_row(0, {head[1], head[3], fill(VT_NOOP("Tosquin", "Designing P [%1]"), {doc.ref.units.pressure}),
+                  VT_NOOP("Table", "HWC")});
     std::string previous_hwc;
     for (size_t i = 0; i < classes.size(); ++i) {
         int r = static_cast<int>(i) + 1;
@@ -264,14 +272,15 @@ void options_ok(Document& doc, OptionsWindow& w, Messages& messages) {
         fs::path file = doc.carpetadatos / name;
         if (fs::exists(file)) textfile::write_lines(file, lines);
     };
-    save(w.cambio1, "The data has changed. Do you want to save the changes?", kUnitsFile, doc.ref.unidades.to_lines());
-    save(w.cambio2, "The data has changed. Would you like to save the changes?", kPressuresFile,
-         doc.ref.presiones.to_lines());
+    const std::string changed = vtr("Tosquin", "The data has changed. Would you like to save the changes?");
+    save(w.cambio1, vtr("Tosquin", "The data has changed. Do you want to save the changes?"), kUnitsFile,
+         doc.ref.unidades.to_lines());
+    save(w.cambio2, changed, kPressuresFile, doc.ref.presiones.to_lines());
     save(w.cambio3,
-         "The design parameters have changed which will affect all the project\xC2\xB4s designs. Would you like to save "
-         "the changes",
+         vtr("Tosquin", "The design parameters have changed which will affect all the project\xC2\xB4s designs. Would "
+                        "you like to save the changes"),
          kMinFile, {w.pressure_box, w.diameter_box});
-    save(w.cambio4, "The data has changed. Would you like to save the changes?", kPricesFile,
+    save(w.cambio4, changed, kPricesFile,
          {w.currency, w.prices[0], w.prices[1], w.prices[2]});
 }
 

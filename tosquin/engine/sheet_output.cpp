@@ -70,8 +70,8 @@ bool is_project_file(const fs::path& lin, const fs::path& file) {
 bool is_project_file(const Document& doc, const fs::path& file) { return is_project_file(doc.archivoproyecto, file); }
 
 bool export_sheet(Document& doc, FileDialogs& dialogs, Messages& messages) {
-    FileDialogRequest request{"Save Spreadsheet As", kSheetFilter, 1, doc.carpetaproyectos, sheet_file_name(doc),
-                              "xlsx"};
+    FileDialogRequest request{vtr("Tosquin", kSaveSheetTitle), vtr("Tosquin", kSheetFilter), 1, doc.carpetaproyectos,
+                              sheet_file_name(doc), "xlsx"};
     auto choice = dialogs.save(request);
     if (!choice) return false;
     if (choice->filter_index == 2) return write_csv(doc, choice->path, messages);
@@ -89,8 +89,8 @@ bool export_sheet(Document& doc, FileDialogs& dialogs, Messages& messages) {
 }
 
 bool save_sheet_csv(Document& doc, FileDialogs& dialogs, Messages& messages) {
-    FileDialogRequest request{"Save Spreadsheet As", kCsvFilter, 1, doc.carpetaproyectos, sheet_file_name(doc) + ".csv",
-                              "csv"};
+    FileDialogRequest request{vtr("Tosquin", kSaveSheetTitle), vtr("Tosquin", kCsvFilter), 1, doc.carpetaproyectos,
+                              sheet_file_name(doc) + ".csv", "csv"};
     auto choice = dialogs.save(request);
     if (!choice) return false;
     return write_csv(doc, choice->path, messages);
@@ -112,19 +112,27 @@ public:
 
 Printout sheet_printout(const Document& doc, const PrintRequest& request) {
     TitleBlock title;
-    title.project = doc.archivoproyecto.empty() ? "Untitled" : doc.archivoproyecto.stem().string();
+    title.project = doc.archivoproyecto.empty() ? vtr("Tosquin", "Untitled") : doc.archivoproyecto.stem().string();
     title.program = "Tosquin";
     title.date = request.date.empty() ? print_date() : request.date;
     Printout printout(title);
     if (request.graph && doc.graph.present) {
         auto copy = std::make_shared<Document>(doc);
-        printout.add_drawing("Graph", doc.graph.width, doc.graph.height, [copy](Canvas& c) {
+        printout.add_drawing(vtr("Tosquin", "Graph"), doc.graph.width, doc.graph.height, [copy](Canvas& c) {
             QuietMessages quiet;
             redraw_graph(*copy, quiet, c, false);
         });
     }
     const TableDisplay shown = sheet_display();
-    if (request.sheet) printout.add_table(table_from_grid(doc.StringGrid1, "Spreadsheet", 1, &shown));
+    if (request.sheet) {
+        // The sheet keeps its header and section rows in English; the page
+        // shows them in the user's language, as the screen does.
+        PrintTable table = table_from_grid(doc.StringGrid1, vtr("Tosquin", "Spreadsheet"), 1, &shown);
+        for (size_t r = 0; r < table.rows.size(); ++r)
+            for (auto& cell : table.rows[r])
+                cell = static_cast<int>(r) < table.header_rows ? shown_header(cell) : shown_sheet_label(cell);
+        printout.add_table(std::move(table));
+    }
     return printout;
 }
 

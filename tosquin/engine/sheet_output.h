@@ -18,8 +18,12 @@ namespace velmora::tosquin {
 
 // The workbook first, comma-separated values second. Workbooks are written
 // as .xlsx only: a name typed with ".xls" is saved as ".xlsx" (workbook_file).
-inline constexpr const char* kSheetFilter = "Excel workbook (*.xlsx)|*.xlsx|Commas separated values (*.csv)|*.csv";
-inline constexpr const char* kCsvFilter = "Commas separated values (*.csv)|*.csv";
+// The dialogs show the title and the filters' descriptions in the user's
+// language (vtr); the patterns stay as they are.
+inline constexpr const char* kSaveSheetTitle = VT_NOOP("Tosquin", "Save Spreadsheet As");
+inline constexpr const char* kSheetFilter =
+    VT_NOOP("Tosquin", "Excel workbook (*.xlsx)|*.xlsx|Commas separated values (*.csv)|*.csv");
+inline constexpr const char* kCsvFilter = VT_NOOP("Tosquin", "Commas separated values (*.csv)|*.csv");
 inline constexpr const char* kNotSaved = VT_NOOP("Tosquin", "Not saved");
 inline constexpr const char* kOverProjectFile =
     VT_NOOP("Tosquin", "The spreadsheet cannot be written over the project's own files. Choose another name.");

@@ -30,12 +30,24 @@ QLabel* note(const QString& text, QWidget* parent) {
 
 }  // namespace
 
+void show_translated(qt::GridView* view, bool section_rows) {
+    qt::GridModel* model = view->grid_model();
+    model->set_shown_text([model, section_rows](int col, int row, const std::string& text) -> std::optional<std::string> {
+        std::string shown = text;
+        if (model->is_fixed(col, row)) shown = shown_header(text);
+        else if (section_rows && col == 0) shown = shown_sheet_label(text);
+        if (shown == text) return std::nullopt;
+        return shown;
+    });
+}
+
 // ---- "Diameters" -------------------------------------------------------------
 
 CatalogueDialog::CatalogueDialog(Document& doc, Messages& messages, QWidget* parent)
     : QDialog(parent), doc_(doc), messages_(messages) {
     setWindowTitle(tr("Diameters"));
     view_ = new qt::GridView(&window_.grid, this);
+    show_translated(view_);
     auto* add = new QPushButton(tr("Add"), this);
     auto* del = new QPushButton(tr("Delete"), this);
     auto* ins = new QPushButton(tr("Insert"), this);
@@ -119,6 +131,7 @@ PredeterminedDiametersDialog::PredeterminedDiametersDialog(Document& doc, Messag
     : QDialog(parent), doc_(doc), messages_(messages) {
     setWindowTitle(tr("Predetermined Diameters"));
     view_ = new qt::GridView(&doc_.predeterminados, this);
+    show_translated(view_);
     ok_ = new QPushButton(tr("Ok"), this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(tr("The simulator will force the use of these diameters in the design"), this));
@@ -178,6 +191,7 @@ PredeterminedSectionsDialog::PredeterminedSectionsDialog(Document& doc, Messages
     : QDialog(parent), doc_(doc), messages_(messages) {
     setWindowTitle(tr("Predetermined Sections"));
     view_ = new qt::GridView(&doc_.tramosfijos, this);
+    show_translated(view_);
     ok_ = new QPushButton(tr("Ok"), this);
     clear_ = new QPushButton(tr("Clear"), this);
     auto* buttons = new QHBoxLayout;
@@ -269,6 +283,19 @@ OptionsDialog::OptionsDialog(Document& doc, Messages& messages, WorkingPressureD
     // Units.
     auto* units = new QWidget(stack_);
     units_view_ = new qt::GridView(&doc_.ref.unidades, units);
+    // The units file keeps the quantities' and units' English names; the
+    // table shows them in the user's language, the symbols as they are.
+    [[maybe_unused]] static const char* const kUnitWords[] = {
+        QT_TR_NOOP("Length (L)"),        QT_TR_NOOP("meter"),           QT_TR_NOOP("Internal Diameter (ID)"),
+        QT_TR_NOOP("Friction Head Loss (HF)"), QT_TR_NOOP("Velocity"),  QT_TR_NOOP("meters per second"),
+        QT_TR_NOOP("Flow"),              QT_TR_NOOP("liters per second")};
+    units_view_->grid_model()->set_shown_text(
+        [this, model = units_view_->grid_model()](int col, int row,
+                                                  const std::string& text) -> std::optional<std::string> {
+            if (model->is_fixed(col, row)) return shown_header(text);
+            if (col < 2) return tr(text.c_str()).toStdString();
+            return std::nullopt;
+        });
     units_view_->grid_model()->set_read_only(true);
     diameter_unit_ = new QComboBox(units);
     // Shown in the user's language; the unit files keep the English words.
@@ -291,6 +318,7 @@ OptionsDialog::OptionsDialog(Document& doc, Messages& messages, WorkingPressureD
     // Working pressure and HWC.
     auto* pressures = new QWidget(stack_);
     pressures_view_ = new qt::GridView(&doc_.ref.presiones, pressures);
+    show_translated(pressures_view_);
     load_ = new QPushButton(tr("Load from file"), pressures);
     auto* pl = new QVBoxLayout(pressures);
     pl->addWidget(pressures_view_);

@@ -25,6 +25,10 @@ class QPushButton;
 
 namespace velmora::tosquin::ui {
 
+// The view shows the headers of its grid (and, for the result sheet, the
+// section rows) in the user's language; the grid keeps them in English.
+void show_translated(qt::GridView* view, bool section_rows = false);
+
 // "Diameters": the pipe catalogue with its live pressure conversions.
 class CatalogueDialog : public QDialog {
     Q_OBJECT

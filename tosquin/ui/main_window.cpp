@@ -340,6 +340,7 @@ QWidget* MainWindow::build_sheet_tab() {
     sheet_->grid_model()->set_table_display(sheet_display());
     sheet_->set_widen_to_fit(qt::GridView::Fit::Everything);
     sheet_->setItemDelegate(new SheetDelegate(doc_.StringGrid1, sheet_));
+    show_translated(sheet_, true);
     sheet_->setWordWrap(false);
     return sheet_;
 }
@@ -402,6 +403,8 @@ QWidget* MainWindow::build_data_tab() {
     for (int c = 0; c < 3; ++c) doc_.SG2.set_col_width(c, c == 0 ? 60 : 120);
     sg2_ = new qt::GridView(&doc_.SG2, page);
     sg3_ = new qt::GridView(&doc_.SG3, page);
+    show_translated(sg2_);
+    show_translated(sg3_);
     tables_ = new QStackedWidget(page);
     tables_->addWidget(sg2_);
     tables_->addWidget(sg3_);

@@ -2,8 +2,10 @@
 // the way every program's main() does it, the windows show their texts in
 // Spanish, and the main windows keep the captions the launcher finds them by.
 // Each window is grabbed to PNG (build/screenshots/es_*.png) to look at.
+#include "common/canvas.h"
 #include "common/errors.h"
 #include "common/folders.h"
+#include "common/printout.h"
 #include "common/ports.h"
 #include "common/provision.h"
 #include "common/textfile.h"
@@ -30,6 +32,8 @@
 #include "marulet/ui/profile_view.h"
 #include "quenby/ui/quenby_window.h"
 #include "tosquin/ui/dialogs.h"
+#include "tosquin/engine/profile.h"
+#include "tosquin/engine/sheet_output.h"
 #include "tosquin/ui/main_window.h"
 #include "launcher/engine/updater.h"
 #include "launcher/ui/launcher_window.h"
@@ -52,7 +56,10 @@
 #include <QRegularExpression>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QPrinter>
 #include <QTest>
+#include <QTimer>
+#include <QApplication>
 
 #include <algorithm>
 
@@ -494,6 +501,105 @@ private slots:
         expect_texts(options, {"Cargar desde archivo"});
         qt::save_png(options, qt::screenshot_dir() + "/es_tosquin_options.png");
         options->hide();
+        window.document().cambios = false;
+    }
+
+    // Tosquin's engine texts reach the user in Spanish: a reader's error names
+    // the file and the line, the sheet shows its headers and section rows in
+    // Spanish on screen and on paper, the dialogs their titles and filters;
+    // the comma lines written meanwhile stay English.
+    void tosquin_engine_texts_in_spanish() {
+        namespace fs = std::filesystem;
+        const Folders folders = Folders::from_environment();
+        provision_reference_files(fs::path(VELMORA_DATA_DIR) / "tosquin", folders.database_dir(Program::Tosquin));
+        ScriptedMessages messages;
+        ScriptedFileDialogs dialogs;
+        tosquin::ui::MainWindow window(folders, {}, tosquin::ui::Ports{&messages, &dialogs, nullptr});
+        window.resize(1300, 800);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        const fs::path broken = home_ / "broken.lin";
+        textfile::write_lines(broken, {"Villa Alta", "2", "abc", "3", "0", "100", "1000", "950"});
+        dialogs.push(FileChoice{broken, 1});
+        window.action("Open")->trigger();
+        QCOMPARE(dialogs.requests().back().title, std::string("Abrir"));
+        QCOMPARE(dialogs.requests().back().filter,
+                 std::string("Archivos de línea de conducción (*.lin)|*.lin|Todos los archivos (*.*)|*.*"));
+        QVERIFY(!messages.records().empty());
+        QCOMPARE(messages.records().back().text,
+                 "Archivo \"" + broken.string() + "\": línea 3: el caudal 'abc' no es un número");
+
+        const fs::path example = home_ / "quebrada_honda.lin";
+        for (const char* ext : {".lin", ".des"})
+            fs::copy_file(fs::path(VELMORA_DATA_DIR) / "tosquin" / "examples" / (std::string("quebrada_honda") + ext),
+                          fs::path(example).replace_extension(ext), fs::copy_options::overwrite_existing);
+        dialogs.push(FileChoice{example, 1});
+        window.action("Open")->trigger();
+        QVERIFY(window.document().graph.present);
+        QVERIFY(window.document().status_panels[3].starts_with("Costo $="));
+        const Grid& sheet = window.document().StringGrid1;
+        QCOMPARE(sheet(0, 1), std::string("Section 1 ---"));
+        QCOMPARE(shown(window.sheet(), 0, 1), QString("Tramo 1 ---"));
+        QCOMPARE(shown(window.sheet(), 2, 0), QString("Long. [m]"));
+        QCOMPARE(shown(window.sheet(), 10, 0), QString("LGH inicial"));
+        QCOMPARE(shown(window.stations(), 1, 0), QString("Dist. acum. [m]"));
+        window.findChild<QTabWidget*>()->setCurrentIndex(tosquin::ui::MainWindow::kSpreadsheet);
+        qt::save_png(&window, qt::screenshot_dir() + "/es_tosquin_sheet.png");
+
+        // The comma lines stay English.
+        const fs::path csv = home_ / "sheet.csv";
+        dialogs.push(FileChoice{csv, 1});
+        window.action("CSV")->trigger();
+        QCOMPARE(dialogs.requests().back().title, std::string("Guardar planilla como"));
+        QCOMPARE(dialogs.requests().back().filter, std::string("Valores separados por comas (*.csv)|*.csv"));
+        const auto lines = textfile::read_lines(csv);
+        QVERIFY(lines.size() > 2);
+        QVERIFY2(lines[0].starts_with("From,To,\"Dist. [m]\",\"ID [mm]\","), lines[0].c_str());
+        QVERIFY2(lines[1].find("Section 1 ---") != std::string::npos, lines[1].c_str());
+
+        // On paper: the Spanish caption, headers and section rows.
+        tosquin::PrintRequest request;
+        request.graph = false;
+        Printout printout = tosquin::sheet_printout(window.document(), request);
+        RecordingCanvas canvas;
+        QVERIFY(print_pages(printout, canvas, [] {}) > 0);
+        QStringList printed;
+        for (const auto& op : canvas.ops)
+            if (op.kind == "text") printed << QString::fromStdString(op.text);
+        // (a header is set word by word, wrapped to its column)
+        for (const char* wanted : {"Planilla", "Tramo 1 ---", "Long.", "DI", "LGH", "inicial"})
+            QVERIFY2(printed.contains(wanted), qPrintable(QString(wanted) + " is not printed: " + printed.join(" | ")));
+        QVERIFY(!printed.contains("Section 1 ---") && !printed.contains("Dist."));
+        // The window's print of graph and sheet, to look at (pdftoppm).
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(qt::screenshot_dir() + "/es_tosquin_print.pdf");
+        window.print_to(printer, true, true);
+
+        // A station that is no number, named with its row.
+        window.document().SG2.set_cell(2, 2, "x");
+        try {
+            tosquin::take_station_table(window.document());
+            QFAIL("the station table was taken");
+        } catch (const CommandError& e) {
+            QCOMPARE(std::string(e.what()), std::string("Estación 2: la cota 'x' no es un número. Corrija la tabla de "
+                                                        "estaciones."));
+        }
+        window.document().SG2.set_cell(2, 2, "990");
+        // The longest of the design's stops, in the box the user sees.
+        qt::QtMessages boxes(&window, "Tosquin");
+        QTimer::singleShot(300, [] {
+            if (QWidget* box = QApplication::activeModalWidget()) {
+                qt::save_png(box, qt::screenshot_dir() + "/es_tosquin_warning.png");
+                box->close();
+            }
+        });
+        boxes.warning("Warning", fill(vtr("Tosquin", "Section %1 cannot be designed: the stretch from %2 to %3 m would "
+                                                     "carry the working pressure %4 (design pressure %5 m) while its "
+                                                     "static pressure reaches %6 m. Check the predetermined sections "
+                                                     "and the pressure classes."),
+                                      {"2", "1250.00", "1480.50", "125", "70", "84.20"}));
         window.document().cambios = false;
     }
 
