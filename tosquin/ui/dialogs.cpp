@@ -17,6 +17,8 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace velmora::tosquin::ui {
 namespace {
 
@@ -277,7 +279,8 @@ OptionsDialog::OptionsDialog(Document& doc, Messages& messages, WorkingPressureD
     list_ = new QListWidget(this);
     list_->addItems({tr("Units"), tr("Working Pressure/HWC"), tr("Minimun Diameter"),
                      tr("Works\u00B4 Unit Prices - Currency symbol")});
-    list_->setMaximumWidth(250);
+    // As wide as its longest page name (the Spanish ones run longer).
+    list_->setFixedWidth(std::max(250, list_->sizeHintForColumn(0) + 2 * list_->frameWidth() + 8));
     stack_ = new QStackedWidget(this);
 
     // Units.
@@ -289,6 +292,7 @@ OptionsDialog::OptionsDialog(Document& doc, Messages& messages, WorkingPressureD
         QT_TR_NOOP("Length (L)"),        QT_TR_NOOP("meter"),           QT_TR_NOOP("Internal Diameter (ID)"),
         QT_TR_NOOP("Friction Head Loss (HF)"), QT_TR_NOOP("Velocity"),  QT_TR_NOOP("meters per second"),
         QT_TR_NOOP("Flow"),              QT_TR_NOOP("liters per second")};
+    units_view_->set_widen_to_fit(qt::GridView::Fit::Everything);
     units_view_->grid_model()->set_shown_text(
         [this, model = units_view_->grid_model()](int col, int row,
                                                   const std::string& text) -> std::optional<std::string> {
@@ -367,7 +371,7 @@ OptionsDialog::OptionsDialog(Document& doc, Messages& messages, WorkingPressureD
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(body);
     layout->addLayout(buttons);
-    resize(900, 460);
+    resize(1000, 460);
 
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);

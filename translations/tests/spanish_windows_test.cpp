@@ -547,6 +547,26 @@ private slots:
         window.findChild<QTabWidget*>()->setCurrentIndex(tosquin::ui::MainWindow::kSpreadsheet);
         qt::save_png(&window, qt::screenshot_dir() + "/es_tosquin_sheet.png");
 
+        // The units table and the predetermined sections: headers and the
+        // units' names shown in Spanish, the symbols as they are.
+        auto* options = window.options_dialog();
+        QStringList units;
+        QTimer::singleShot(300, [&] {
+            for (int col = 0; col < 3; ++col) units << shown(options->units_view(), col, 0);
+            units << shown(options->units_view(), 0, 1) << shown(options->units_view(), 1, 1)
+                  << shown(options->units_view(), 2, 1);
+            qt::save_png(options, qt::screenshot_dir() + "/es_tosquin_units.png");
+            options->reject();
+        });
+        options->open_window();
+        QCOMPARE(units, QStringList({"Magnitud medida", "Unidad", "Símbolo", "Longitud (L)", "metro", "m"}));
+        auto* sections = window.sections_dialog();
+        sections->prepare();
+        sections->show();
+        QCOMPARE(shown(sections->grid_view(), 0, 0), QString("Desde x [m]"));
+        qt::save_png(sections, qt::screenshot_dir() + "/es_tosquin_sections.png");
+        sections->hide();
+
         // The comma lines stay English.
         const fs::path csv = home_ / "sheet.csv";
         dialogs.push(FileChoice{csv, 1});
