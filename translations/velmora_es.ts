@@ -2349,10 +2349,6 @@
         <translation>El subtramo de %1 a %2 no tiene diámetro interior ni coeficiente de Hazen-Williams: diseñe la línea de nuevo.</translation>
     </message>
     <message>
-        <source>chainage</source>
-        <translation>progresiva</translation>
-    </message>
-    <message>
         <source>The design has no stretch to export.</source>
         <translation>El diseño no tiene ningún subtramo para exportar.</translation>
     </message>

@@ -67,7 +67,7 @@ std::vector<std::string> epanet_lines(const Document& doc) {
             throw CommandError(fill(vtr("Tosquin", "The stretch from %1 to %2 has no internal diameter or "
                                                    "Hazen-Williams coefficient: design the line again."),
                                     {sheet(kFrom, r), to}));
-        inp::require_id(to, vtr("Tosquin", "chainage"), "EPANET");
+        inp::require_id(to, "chainage", "EPANET");
         pipes.push_back({"P" + std::to_string(pipes.size() + 1), at, to, sheet(kDist, r), sheet(kId, r), hwc});
         junctions.push_back(Node{to, numtext::read_strict(sheet(kToElev, r)), numtext::read_strict(to)});
         demands.push_back("0");
