@@ -2544,6 +2544,22 @@
         <source>Commas separated values (*.csv)|*.csv</source>
         <translation>Valores separados por comas (*.csv)|*.csv</translation>
     </message>
+    <message>
+        <source>ND(%1)</source>
+        <translation>DN(%1)</translation>
+    </message>
+    <message>
+        <source>WP(%1)</source>
+        <translation>PT(%1)</translation>
+    </message>
+    <message>
+        <source>ID(%1)</source>
+        <translation>DI(%1)</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Precio</translation>
+    </message>
 </context>
 <context>
     <name>Workbook</name>

@@ -37,7 +37,11 @@ const char* const kFilledTexts[] = {
     VT_NOOP("Tosquin", "From Accum D [%1]"), VT_NOOP("Tosquin", "To Accum D [%1]"),
     VT_NOOP("Tosquin", "Nom Diameter [%1]"), VT_NOOP("Tosquin", "From x [%1]"),
     VT_NOOP("Tosquin", "To x [%1]"),         VT_NOOP("Tosquin", "Working Pressure [%1]"),
-    VT_NOOP("Tosquin", "Designing P [%1]"),  kSectionRow};
+    VT_NOOP("Tosquin", "Designing P [%1]"),  kSectionRow,
+    // The header of the catalogue "pipes.csv" and of "pressures.csv".
+    VT_NOOP("Tosquin", "ND(%1)"), VT_NOOP("Tosquin", "WP(%1)"), VT_NOOP("Tosquin", "ID(%1)")};
+// The catalogue's one-word header, translated as it stands.
+[[maybe_unused]] const char* const kCatalogueHeaders[] = {VT_NOOP("Tosquin", "Price")};
 
 std::string with(const char* text, const std::string& value) { return fill(text, {value}); }
 

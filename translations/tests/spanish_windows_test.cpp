@@ -560,6 +560,15 @@ private slots:
         });
         options->open_window();
         QCOMPARE(units, QStringList({"Magnitud medida", "Unidad", "Símbolo", "Longitud (L)", "metro", "m"}));
+        auto* catalogue = window.catalogue_dialog();
+        QStringList header;
+        QTimer::singleShot(300, [&] {
+            for (int col = 0; col < 6; ++col) header << shown(catalogue->grid_view(), col, 0);
+            qt::save_png(catalogue, qt::screenshot_dir() + "/es_tosquin_catalogue.png");
+            catalogue->reject();
+        });
+        catalogue->open_window();
+        QCOMPARE(header, QStringList({"N.º", "Tipo", "DN(inch)", "PT(PSI)", "DI(mm)", "Precio"}));
         auto* sections = window.sections_dialog();
         sections->prepare();
         sections->show();
