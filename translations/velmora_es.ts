@@ -2302,7 +2302,7 @@
     </message>
     <message>
         <source>Nom Diameter [%1]</source>
-        <translation>Diámetro nominal [%1]</translation>
+        <translation>Diám. nominal [%1]</translation>
     </message>
     <message>
         <source>From x [%1]</source>

@@ -134,6 +134,8 @@ PredeterminedDiametersDialog::PredeterminedDiametersDialog(Document& doc, Messag
     setWindowTitle(tr("Predetermined Diameters"));
     view_ = new qt::GridView(&doc_.predeterminados, this);
     show_translated(view_);
+    // The columns widen to their headers as shown (the Spanish ones run longer).
+    view_->set_widen_to_fit(qt::GridView::Fit::Headers);
     ok_ = new QPushButton(tr("Ok"), this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(tr("The simulator will force the use of these diameters in the design"), this));
@@ -194,6 +196,8 @@ PredeterminedSectionsDialog::PredeterminedSectionsDialog(Document& doc, Messages
     setWindowTitle(tr("Predetermined Sections"));
     view_ = new qt::GridView(&doc_.tramosfijos, this);
     show_translated(view_);
+    // The columns widen to their headers as shown (the Spanish ones run longer).
+    view_->set_widen_to_fit(qt::GridView::Fit::Headers);
     ok_ = new QPushButton(tr("Ok"), this);
     clear_ = new QPushButton(tr("Clear"), this);
     auto* buttons = new QHBoxLayout;

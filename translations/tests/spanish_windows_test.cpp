@@ -569,6 +569,12 @@ private slots:
         });
         catalogue->open_window();
         QCOMPARE(header, QStringList({"N.º", "Tipo", "DN(inch)", "PT(PSI)", "DI(mm)", "Precio"}));
+        auto* diameters = window.diameters_dialog();
+        diameters->prepare();
+        diameters->show();
+        QCOMPARE(shown(diameters->grid_view(), 0, 0), QString("CRP"));
+        qt::save_png(diameters, qt::screenshot_dir() + "/es_tosquin_diameters.png");
+        diameters->hide();
         auto* sections = window.sections_dialog();
         sections->prepare();
         sections->show();
