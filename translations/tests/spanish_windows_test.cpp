@@ -91,6 +91,31 @@ void expect_texts(QWidget* window, const QStringList& wanted) {
 
 }  // namespace
 
+// Kelvaro's main window on the suite's reference files, with scripted
+// messages and file dialogs.
+struct KelvaroWindow {
+    ScriptedMessages messages;
+    ScriptedFileDialogs dialogs;
+    kelvaro::ui::Session session = scripted(messages, dialogs);
+    kelvaro::ui::MainWindow window{new_document(), session};
+
+    static kelvaro::ui::Session scripted(ScriptedMessages& messages, ScriptedFileDialogs& dialogs) {
+        kelvaro::ui::Session session;
+        session.messages = &messages;
+        session.dialogs = &dialogs;
+        return session;
+    }
+
+    static kelvaro::Document new_document() {
+        const Folders folders = Folders::from_environment();
+        provision_reference_files(std::filesystem::path(VELMORA_DATA_DIR) / "kelvaro",
+                                  folders.database_dir(Program::Kelvaro));
+        kelvaro::Document doc;
+        kelvaro::set_folders(doc, folders);
+        return doc;
+    }
+};
+
 class SpanishWindowsTest : public QObject {
     Q_OBJECT
     testing::TempDir home_;
@@ -181,17 +206,9 @@ private slots:
     }
 
     void kelvaro_in_spanish() {
-        const Folders folders = Folders::from_environment();
-        provision_reference_files(std::filesystem::path(VELMORA_DATA_DIR) / "kelvaro",
-                                  folders.database_dir(Program::Kelvaro));
-        kelvaro::Document doc;
-        kelvaro::set_folders(doc, folders);
-        ScriptedMessages messages;
-        ScriptedFileDialogs dialogs;
-        kelvaro::ui::Session session;
-        session.messages = &messages;
-        session.dialogs = &dialogs;
-        kelvaro::ui::MainWindow window(std::move(doc), session);
+        KelvaroWindow kelvaro;
+        auto& [messages, dialogs, session, window] = kelvaro;
+        (void)session;
         window.resize(1400, 860);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -224,17 +241,9 @@ private slots:
     // their patterns intact, the printout's titles and headers are Spanish,
     // while the exported file stays English.
     void kelvaro_messages_files_and_printout_in_spanish() {
-        const Folders folders = Folders::from_environment();
-        provision_reference_files(std::filesystem::path(VELMORA_DATA_DIR) / "kelvaro",
-                                  folders.database_dir(Program::Kelvaro));
-        kelvaro::Document doc;
-        kelvaro::set_folders(doc, folders);
-        ScriptedMessages messages;
-        ScriptedFileDialogs dialogs;
-        kelvaro::ui::Session session;
-        session.messages = &messages;
-        session.dialogs = &dialogs;
-        kelvaro::ui::MainWindow window(std::move(doc), session);
+        KelvaroWindow kelvaro;
+        auto& [messages, dialogs, session, window] = kelvaro;
+        (void)session;
 
         // A project whose input table has a row cut short.
         const auto damaged = home_ / "damaged.bra";
@@ -308,7 +317,7 @@ private slots:
         qt::save_png(options, qt::screenshot_dir() + "/es_kelvaro_options_units.png");
         QCOMPARE(shown(options->units_view(), 0, 1), QString("Longitud (L)"));
         QCOMPARE(shown(options->units_view(), 1, 4), QString("libras por pulgada cuadrada"));
-        QCOMPARE(textfile::read_lines(folders.database_dir(Program::Kelvaro) / "units.qtx").at(1),
+        QCOMPARE(textfile::read_lines(Folders::from_environment().database_dir(Program::Kelvaro) / "units.qtx").at(1),
                  std::string("\"Length (L)\",meter,m"));
         options->hide();
         auto* diameters = window.findChild<kelvaro::ui::DiametersWindow*>();
@@ -317,7 +326,8 @@ private slots:
         QCOMPARE(shown(diameters->grid_view(), 5, 0), QString("Costo por m"));
         qt::save_png(diameters, qt::screenshot_dir() + "/es_kelvaro_diameters.png");
         diameters->hide();
-        QCOMPARE(textfile::read_lines(folders.database_dir(Program::Kelvaro) / "pipes_branch.csv").front().substr(0, 11),
+        const auto database = Folders::from_environment().database_dir(Program::Kelvaro);
+        QCOMPARE(textfile::read_lines(database / "pipes_branch.csv").front().substr(0, 11),
                  std::string("Code,Class,"));
         calculated.cambios = false;
     }
