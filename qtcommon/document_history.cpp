@@ -70,28 +70,19 @@ void DocumentHistory::closing() {
 }
 
 void DocumentHistory::undo() {
-    if (!history_.can_undo()) return;
-    try {
-        const Snapshot& state = history_.undo();
-        port_.restore(state, history_.current_view());
-        // Scaled to the view shown, or with what no edit changes (reference
-        // data written into the files) as it is now: that is the state from
-        // now on.
-        Snapshot now = port_.snapshot();
-        if (now != history_.current() || history_.current_view() != view()) history_.absorb(std::move(now), view());
-    } catch (const std::exception& e) {
-        history_.redo();
-        messages_->error(e.what());
-        return;
-    }
-    port_.set_changed(!history_.is_saved());
-    after_change();
+    if (history_.can_undo()) step(&UndoHistory::undo, &UndoHistory::redo);
 }
 
 void DocumentHistory::redo() {
-    if (!history_.can_redo()) return;
+    if (history_.can_redo()) step(&UndoHistory::redo, &UndoHistory::undo);
+}
+
+// Moves through the history with `go` and puts that state back; when the
+// program cannot read it, `back` returns to where it was and the error is
+// shown.
+void DocumentHistory::step(const Snapshot& (UndoHistory::*go)(), const Snapshot& (UndoHistory::*back)()) {
     try {
-        const Snapshot& state = history_.redo();
+        const Snapshot& state = (history_.*go)();
         port_.restore(state, history_.current_view());
         // Scaled to the view shown, or with what no edit changes (reference
         // data written into the files) as it is now: that is the state from
@@ -99,7 +90,7 @@ void DocumentHistory::redo() {
         Snapshot now = port_.snapshot();
         if (now != history_.current() || history_.current_view() != view()) history_.absorb(std::move(now), view());
     } catch (const std::exception& e) {
-        history_.undo();
+        (history_.*back)();
         messages_->error(e.what());
         return;
     }

@@ -87,6 +87,7 @@ public:
     bool offer_recovery(const std::function<bool(const recovery::Copy&)>& open_copy);
 
 private:
+    void step(const Snapshot& (UndoHistory::*go)(), const Snapshot& (UndoHistory::*back)());
     void after_change();
     void update_actions();
     int view() const;
