@@ -32,6 +32,21 @@ QString plain_text(const QString& menu_text) {
     return t.trimmed();
 }
 
+QAction* set_tool_hint(QAction* action, const char* hint, const QString& shown_hint, const QIcon& icon) {
+    action->setIcon(icon);
+    action->setToolTip(shown_hint);
+    action->setProperty("hint", QString(hint));
+    return action;
+}
+
+QAction* find_action(const QList<QAction*>& actions, const QString& text_or_hint) {
+    for (QAction* a : actions)
+        if (a->objectName() == text_or_hint || a->property("hint").toString() == text_or_hint ||
+            plain_text(a->text()) == text_or_hint || (!a->toolTip().isEmpty() && a->toolTip() == text_or_hint))
+            return a;
+    return nullptr;
+}
+
 QList<QKeySequence> standard_keys(QKeySequence::StandardKey key) {
     QList<QKeySequence> keys = QKeySequence::keyBindings(key);
     if (!keys.isEmpty()) return keys;

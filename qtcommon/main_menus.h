@@ -30,6 +30,7 @@
 #include <memory>
 
 class QAction;
+class QIcon;
 class QLabel;
 class QMainWindow;
 class QMenu;
@@ -39,6 +40,15 @@ namespace velmora::qt {
 // A menu text without its mnemonic marks and trailing dots: "&Open..." ->
 // "Open", "Save &As..." -> "Save As" (what a tool button or a test calls it).
 QString plain_text(const QString& menu_text);
+
+// A tool bar command's icon and tool tip: `shown_hint` is the translation of
+// `hint`, which stays on the action so that find_action finds it by the
+// English hint in every language.
+QAction* set_tool_hint(QAction* action, const char* hint, const QString& shown_hint, const QIcon& icon);
+
+// The action among `actions` named `text_or_hint`: by its object name (its
+// English text), its English hint, or the text or tool tip it shows.
+QAction* find_action(const QList<QAction*>& actions, const QString& text_or_hint);
 
 // The platform's keys for a standard command, or where the platform names
 // none (Save As and Quit on some desktops) the usual ones: Ctrl+Shift+S, Ctrl+Q.

@@ -261,10 +261,7 @@ void MainWindow::build_menus_and_tools() {
         return a;
     };
     auto with_icon = [this](QAction* a, const char* hint, QStyle::StandardPixmap icon) {
-        a->setIcon(style()->standardIcon(icon));
-        a->setToolTip(tr(hint));
-        a->setProperty("hint", QString(hint));
-        return a;
+        return qt::set_tool_hint(a, hint, tr(hint), style()->standardIcon(icon));
     };
     QAction* open = with_icon(command(QT_TR_NOOP("Open"), &MainWindow::open_project), QT_TR_NOOP("Open a Kelvaro File"),
                               QStyle::SP_DialogOpenButton);
@@ -469,13 +466,7 @@ QPushButton* MainWindow::button(const QString& caption) const {
     return nullptr;
 }
 
-QAction* MainWindow::action(const QString& text_or_hint) const {
-    for (QAction* a : actions_)
-        if (a->objectName() == text_or_hint || a->property("hint").toString() == text_or_hint ||
-            qt::plain_text(a->text()) == text_or_hint || a->toolTip() == text_or_hint)
-            return a;
-    return nullptr;
-}
+QAction* MainWindow::action(const QString& text_or_hint) const { return qt::find_action(actions_, text_or_hint); }
 
 // Shows what the document holds now.
 void MainWindow::sync() {

@@ -217,10 +217,7 @@ void MainWindow::build_menus_and_tools() {
         return a;
     };
     auto with_icon = [this](QAction* a, const char* hint, QStyle::StandardPixmap icon) {
-        a->setIcon(style()->standardIcon(icon));
-        a->setToolTip(tr(hint));
-        a->setProperty("hint", QString(hint));
-        return a;
+        return qt::set_tool_hint(a, hint, tr(hint), style()->standardIcon(icon));
     };
     QAction* open = with_icon(command(QT_TR_NOOP("Open"), &MainWindow::open_project), QT_TR_NOOP("Open a Kelvaro File"),
                               QStyle::SP_DialogOpenButton);
@@ -375,13 +372,7 @@ QAbstractButton* MainWindow::button(const QString& caption) const {
 
 QSlider* MainWindow::zoom_bar() const { return plan_->panel()->zoom_bar(); }
 
-QAction* MainWindow::action(const QString& text_or_hint) const {
-    for (QAction* a : actions_)
-        if (a->objectName() == text_or_hint || a->property("hint").toString() == text_or_hint ||
-            qt::plain_text(a->text()) == text_or_hint || (!a->toolTip().isEmpty() && a->toolTip() == text_or_hint))
-            return a;
-    return nullptr;
-}
+QAction* MainWindow::action(const QString& text_or_hint) const { return qt::find_action(actions_, text_or_hint); }
 
 void MainWindow::sync() {
     if (project_->text() != qs(doc_.project_name)) project_->setText(qs(doc_.project_name));
