@@ -127,7 +127,7 @@ QString g_installed = QStringLiteral("en");
 QString installed_language() { return g_installed; }
 
 QString install_translations(const QString& wanted) {
-    const QString code = available_languages().contains(wanted)
+    const QString code = !wanted.isEmpty() && available_languages().contains(wanted)
                              ? wanted
                              : chosen_language(Folders::from_environment().common_root() / "Velmora");
     if (code == "en") return g_installed = code;
